@@ -1,0 +1,11 @@
+#pragma once
+#include "Core/String.h"
+
+struct FFileHelper
+{
+    // Reads a whole file as text. A UTF-8 BOM is skipped, UTF-16 LE/BE BOMs are honoured and
+    // anything else is read as UTF-8 (bad bytes become U+FFFD). On failure Result is left empty.
+    static bool LoadFileToString(FString& Result, const TCHAR* Filename, uint32 Flags = 0);
+    // Decodes raw file bytes by the rules above.
+    static FString DecodeText(std::string_view Bytes);
+};

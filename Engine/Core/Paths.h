@@ -1,0 +1,11 @@
+#pragma once
+#include "Core/String.h"
+
+struct FPaths
+{
+    // The project folder, with a trailing slash; set once by the launcher before play.
+    static FString ProjectDir();
+    static void SetProjectDir(const FString& Dir);
+    // A relative path made absolute against the process's working folder; "." and ".." folded.
+    static FString ConvertRelativePathToFull(const FString& Path);
+};
