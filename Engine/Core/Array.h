@@ -52,6 +52,8 @@ public:
         return It == Items.end() ? INDEX_NONE : int32(It - Items.begin());
     }
     bool Contains(const T& Item) const { return Find(Item) != INDEX_NONE; }
+    template <typename PredicateType>
+    bool ContainsByPredicate(PredicateType Predicate) const { return std::any_of(Items.begin(), Items.end(), Predicate); }
     // Not stable, like the engine's sort.
     template <typename PredicateType>
     void Sort(PredicateType Predicate) { std::sort(Items.begin(), Items.end(), Predicate); }

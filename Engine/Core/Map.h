@@ -65,3 +65,10 @@ public:
 private:
     StorageType Storage;
 };
+
+template <typename K, typename V>
+struct TPair
+{
+    K Key;
+    V Value;
+};

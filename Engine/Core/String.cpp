@@ -274,7 +274,7 @@ bool FString::ToBool() const
     return LeadingInteger() != 0;
 }
 
-double FString::ToNumber() const
+bool FString::IsNumeric() const
 {
     size_t I = 0;
     if (I < Data.size() && (Data[I] == u'+' || Data[I] == u'-')) ++I;
@@ -283,9 +283,14 @@ double FString::ToNumber() const
     {
         if (FChar::IsDigit(Data[K])) Digit = true;
         else if (Data[K] == u'.' && !Dot) Dot = true;
-        else return 0.0;
+        else return false;
     }
-    if (!Digit) return 0.0;
+    return Digit;
+}
+
+double FString::ToNumber() const
+{
+    if (!IsNumeric()) return 0.0;
     return std::strtod(ToUTF8().c_str(), nullptr);
 }
 

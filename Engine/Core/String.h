@@ -85,6 +85,8 @@ public:
     bool ToBool() const;
     // An optional sign followed only by digits with at most one decimal point gives its value; anything else 0.
     double ToNumber() const;
+    // Whether ToNumber reads a value: an optional sign, then digits with at most one decimal point.
+    bool IsNumeric() const;
     // The integer at the start after blanks and an optional sign (like atoi), 0 when there is none.
     int64 LeadingInteger() const;
 

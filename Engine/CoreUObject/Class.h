@@ -1,0 +1,490 @@
+#pragma once
+// Reflection: classes, properties, functions, enums and interfaces, registered by hand
+// in one RegisterClass function beside each class.
+#include "Core/Map.h"
+#include "CoreUObject/Object.h"
+#include "CoreUObject/PropertyType.h"
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+class FProperty
+{
+public:
+    FName Name;
+    const FPropertyType* Type = nullptr;
+    uint64 Flags = CPF_None;
+    // Members: the address of the value inside an object.
+    std::function<void*(UObject*)> Access;
+    // Parameters: the offset inside the function's parameter frame.
+    int32 Offset = 0;
+
+    bool HasAnyPropertyFlags(uint64 Mask) const { return (Flags & Mask) != 0; }
+    FString GetName() const { return Name.ToString(); }
+    void* ContainerPtrToValuePtr(UObject* Object) const { return Access(Object); }
+    void* ContainerPtrToValuePtr(void* Parms) const { return static_cast<uint8*>(Parms) + Offset; }
+    FString ExportText(const void* Value) const { return Type->ExportText(Value); }
+    bool ImportText(const FString& Text, void* Value, FString& OutError) const { return Type->ImportText(Text, Value, OutError); }
+};
+
+class UFunction
+{
+public:
+    using FNativeThunk = std::function<void(UObject*, void*)>;
+
+    FName Name;
+    uint32 FunctionFlags = FUNC_None;
+    UClass* OwnerClass = nullptr;
+    TArray<FProperty> Params;  // in declaration order, the return value last
+    int32 ParmsSize = 0;
+    int32 ParmsAlign = 1;
+    FNativeThunk Native;       // empty for events without a native body
+
+    FString GetName() const { return Name.ToString(); }
+    const FName& GetFName() const { return Name; }
+    bool HasAnyFunctionFlags(uint32 Mask) const { return (FunctionFlags & Mask) != 0; }
+    const FProperty* GetReturnProperty() const;
+    const FProperty* FindParam(const FName& ParamName) const;
+    UClass* GetOwnerClass() const { return OwnerClass; }
+};
+
+// A parameter frame for one call: values constructed from their types, destroyed after.
+class FParamFrame
+{
+public:
+    explicit FParamFrame(const UFunction* InFunction);
+    ~FParamFrame();
+    FParamFrame(const FParamFrame&) = delete;
+    FParamFrame& operator=(const FParamFrame&) = delete;
+
+    void* Data() { return Buffer; }
+    const UFunction* GetFunction() const { return Function; }
+    template <typename T>
+    T& Param(int32 Index) { return *static_cast<T*>(Function->Params[Index].ContainerPtrToValuePtr(Data())); }
+    template <typename T>
+    T& ReturnValue() { return *static_cast<T*>(Function->GetReturnProperty()->ContainerPtrToValuePtr(Data())); }
+
+private:
+    const UFunction* Function;
+    std::unique_ptr<uint8[]> Storage;
+    void* Buffer = nullptr;
+};
+
+class UEnum
+{
+public:
+    FString Name;
+    FString Package;
+    TArray<TPair<FString, int64>> Names;  // qualified: "EIngredType::IT_PLANT"
+
+    FString GetName() const { return Name; }
+    int32 NumEnums() const { return Names.Num(); }
+    FString GetNameByIndex(int32 Index) const { return Names.IsValidIndex(Index) ? Names[Index].Key : FString(); }
+    int64 GetValueByIndex(int32 Index) const { return Names.IsValidIndex(Index) ? Names[Index].Value : -1; }
+    // Accepts the qualified or the short name, ignoring case; INDEX_NONE when absent.
+    int64 GetValueByNameString(const FString& Text) const;
+    // The qualified name of a value, or empty.
+    FString GetNameStringByValue(int64 Value) const;
+    FString GetShortNameByValue(int64 Value) const;
+    int64 GetMaxEnumValue() const;
+};
+
+// Body of an event or function supplied by a script class: given the object, the function
+// and its parameter frame. Its result, if any, goes into the frame's return slot.
+using FScriptBody = std::function<void(UObject* Self, UFunction* Function, void* Parms)>;
+
+struct FImplementedInterface
+{
+    UClass* Class = nullptr;
+    // Gives the native interface half of an object of the implementing class; null when
+    // only a script class implements the interface.
+    void* (*NativeCast)(UObject*) = nullptr;
+    bool bImplementedByScript = false;
+};
+
+class UClass
+{
+public:
+    using FFactory = UObject* (*)(const FObjectInitializer&);
+
+    UClass(FString InName, FString InPackage, UClass* InSuper, uint32 InFlags, FFactory InFactory);
+    ~UClass();
+
+    FString GetName() const { return Name; }
+    const FString& GetPackage() const { return Package; }
+    FString GetPathName() const { return Package + TEXT(".") + Name; }
+    UClass* GetSuperClass() const { return SuperClass; }
+    bool HasAnyClassFlags(uint32 Mask) const { return (ClassFlags & Mask) != 0; }
+    uint32 GetClassFlags() const { return ClassFlags; }
+    const FString& GetConfigName() const { return ConfigName; }
+    bool IsChildOf(const UClass* Base) const;
+    bool IsNative() const { return !HasAnyClassFlags(CLASS_CompiledFromBlueprint); }
+    // The nearest native class at or above this one.
+    UClass* GetNativeClass();
+
+    // Own properties only, or with those of every parent (parents first).
+    const TArray<FProperty>& GetOwnProperties() const { return Properties; }
+    TArray<const FProperty*> GetAllProperties() const;
+    const FProperty* FindPropertyByName(const FName& PropertyName) const;
+
+    // The lookup used for raising events: own functions, then those of the interfaces this
+    // class lists, then the parent class in the same way.
+    UFunction* FindFunctionByName(const FName& FunctionName) const;
+    const TArray<std::unique_ptr<UFunction>>& GetOwnFunctions() const { return Functions; }
+    TArray<UFunction*> GetAllFunctions() const;
+
+    const TArray<FImplementedInterface>& GetInterfaces() const { return Interfaces; }
+
+    // Script bodies, looked up from this class up to the first native class.
+    const FScriptBody* FindScriptBody(const FName& FunctionName) const;
+
+    UObject* GetDefaultObject();
+    UObject* CreateObject(const FObjectInitializer& Init) const { return Factory ? Factory(Init) : nullptr; }
+
+    // Script classes only: defaults applied, as text, to every new object of the class.
+    void SetScriptDefault(const FName& PropertyName, const FString& ValueText);
+    const TArray<TPair<FName, FString>>& GetScriptDefaults() const { return ScriptDefaults; }
+    void SetScriptBody(const FName& FunctionName, FScriptBody Body);
+    void AddScriptInterface(UClass* InterfaceClass);
+
+private:
+    friend class FClassBuilder;
+    friend class FClassRegistry;
+    FString Name;
+    FString Package;
+    UClass* SuperClass;
+    uint32 ClassFlags;
+    FFactory Factory;
+    FString ConfigName;
+    TArray<FProperty> Properties;
+    TArray<std::unique_ptr<UFunction>> Functions;
+    TArray<FImplementedInterface> Interfaces;
+    TMap<FName, FScriptBody> ScriptBodies;
+    TArray<TPair<FName, FString>> ScriptDefaults;
+    UObject* DefaultObject = nullptr;
+};
+
+template <typename T>
+UClass* StaticClassOf() { return T::StaticClass(); }
+
+// Builds the reflection of one class; used only inside RegisterClass.
+class FClassBuilder
+{
+public:
+    explicit FClassBuilder(UClass* InClass) : Class(InClass) {}
+    UClass* GetClass() const { return Class; }
+
+    FClassBuilder& Config(const TCHAR* ConfigName) { Class->ConfigName = ConfigName; return *this; }
+    FClassBuilder& Flags(uint32 ClassFlags) { Class->ClassFlags |= ClassFlags; return *this; }
+
+    template <typename C, typename T>
+    FClassBuilder& Property(const TCHAR* PropertyName, T C::*Member, uint64 PropertyFlags)
+    {
+        FProperty& P = AddProperty(PropertyName, TPropertyTypeOf<T>::Get(), PropertyFlags);
+        P.Access = [Member](UObject* Obj) -> void* { return &(static_cast<C*>(Obj)->*Member); };
+        return *this;
+    }
+
+    // A native function; parameter names in order (the return value is "ReturnValue").
+    template <typename F>
+    FClassBuilder& Function(const TCHAR* FunctionName, F Fn, uint32 FunctionFlags,
+                            std::initializer_list<const TCHAR*> ParamNames = {});
+    // A native event: scripts may implement it; the given body runs where none does.
+    template <typename F>
+    FClassBuilder& NativeEvent(const TCHAR* FunctionName, F Fn, uint32 FunctionFlags,
+                               std::initializer_list<const TCHAR*> ParamNames = {})
+    {
+        return Function(FunctionName, Fn, FunctionFlags | FUNC_Native | FUNC_Event | FUNC_BlueprintEvent, ParamNames);
+    }
+    // An interface's native event whose body is the object's native implementation of TNative.
+    template <typename TNative, typename R, typename... A>
+    FClassBuilder& InterfaceNativeEvent(const TCHAR* FunctionName, R (TNative::*Fn)(A...), uint32 FunctionFlags,
+                                        std::initializer_list<const TCHAR*> ParamNames = {});
+    // An event whose body lives only in script graphs. Signature as a function type: int32(), void(float).
+    template <typename Signature>
+    FClassBuilder& ImplementableEvent(const TCHAR* FunctionName, uint32 FunctionFlags,
+                                      std::initializer_list<const TCHAR*> ParamNames = {});
+
+private:
+    FProperty& AddProperty(const TCHAR* PropertyName, const FPropertyType& Type, uint64 PropertyFlags);
+    UFunction& AddFunction(const TCHAR* FunctionName, uint32 FunctionFlags);
+    template <typename F, typename R, typename... A>
+    FClassBuilder& FunctionImpl(const TCHAR* FunctionName, F Fn, uint32 FunctionFlags,
+                                std::initializer_list<const TCHAR*> ParamNames, R (*)(A...));
+    template <typename R, typename... A>
+    UFunction& AddSignature(const TCHAR* FunctionName, uint32 FunctionFlags, std::initializer_list<const TCHAR*> ParamNames);
+    static void FinishLayout(UFunction& Fn);
+
+protected:
+    void AddInterface(UClass* InterfaceClass, void* (*NativeCast)(UObject*));
+    UClass* Class;
+};
+
+// The builder for one native class, which knows the class's C++ type.
+template <typename TClass>
+class TClassBuilder : public FClassBuilder
+{
+public:
+    using FClassBuilder::FClassBuilder;
+    using FNames = std::initializer_list<const TCHAR*>;
+
+    TClassBuilder& Config(const TCHAR* ConfigName) { FClassBuilder::Config(ConfigName); return *this; }
+    TClassBuilder& Flags(uint32 ClassFlags) { FClassBuilder::Flags(ClassFlags); return *this; }
+    template <typename C, typename T>
+    TClassBuilder& Property(const TCHAR* Name, T C::*Member, uint64 PropertyFlags)
+    {
+        FClassBuilder::Property(Name, Member, PropertyFlags);
+        return *this;
+    }
+    template <typename F>
+    TClassBuilder& Function(const TCHAR* Name, F Fn, uint32 FunctionFlags, FNames ParamNames = {})
+    {
+        FClassBuilder::Function(Name, Fn, FunctionFlags, ParamNames);
+        return *this;
+    }
+    template <typename F>
+    TClassBuilder& NativeEvent(const TCHAR* Name, F Fn, uint32 FunctionFlags, FNames ParamNames = {})
+    {
+        FClassBuilder::NativeEvent(Name, Fn, FunctionFlags, ParamNames);
+        return *this;
+    }
+    template <typename TNative, typename R, typename... A>
+    TClassBuilder& InterfaceNativeEvent(const TCHAR* Name, R (TNative::*Fn)(A...), uint32 FunctionFlags, FNames ParamNames = {})
+    {
+        FClassBuilder::InterfaceNativeEvent(Name, Fn, FunctionFlags, ParamNames);
+        return *this;
+    }
+    template <typename Signature>
+    TClassBuilder& ImplementableEvent(const TCHAR* Name, uint32 FunctionFlags, FNames ParamNames = {})
+    {
+        FClassBuilder::template ImplementableEvent<Signature>(Name, FunctionFlags, ParamNames);
+        return *this;
+    }
+    // The class implements an interface natively through its C++ half TNative.
+    template <typename TInterface, typename TNative>
+    TClassBuilder& Implements()
+    {
+        AddInterface(TInterface::StaticClass(),
+                     [](UObject* Obj) -> void* { return static_cast<TNative*>(static_cast<TClass*>(Obj)); });
+        return *this;
+    }
+};
+
+class FClassRegistry
+{
+public:
+    template <typename T>
+    static UClass* RegisterNative(const TCHAR* Package);
+    static UEnum* RegisterEnum(const TCHAR* Package, const TCHAR* EnumName, std::initializer_list<const TCHAR*> Names);
+
+    // A class by its name without prefix ("Cauldron"), native or script, ignoring case.
+    static UClass* FindClass(const FString& Name);
+    static UEnum* FindEnum(const FString& Name);
+    static TArray<UClass*> GetClassesInPackage(const FString& Package);
+    static TArray<UEnum*> GetEnumsInPackage(const FString& Package);
+    static const TArray<UClass*>& GetAllClasses();
+
+    // A class derived at run time from Parent (a script class). Null when the name is taken
+    // or there is no parent; interface parents are refused.
+    static UClass* CreateScriptClass(const FString& Name, UClass* Parent, const FString& Package = TEXT("/Game"));
+    // Removes every script class (their objects must be gone).
+    static void DestroyScriptClasses();
+    // Makes the default object of every class.
+    static void CreateDefaultObjects();
+    // Destroys every default object (at engine exit).
+    static void DestroyDefaultObjects();
+
+private:
+    static UClass* Add(std::unique_ptr<UClass> Class);
+    static void Finish(UClass* Class);
+    static FString StripPrefix(const char* CppName);
+};
+
+struct FClassAutoRegister
+{
+    explicit FClassAutoRegister(UClass* (*Get)()) { Get(); }
+};
+struct FEnumAutoRegister
+{
+    explicit FEnumAutoRegister(UEnum* (*Get)()) { Get(); }
+};
+
+// ---- templates ---------------------------------------------------------------------------
+
+namespace ReflectionDetail
+{
+template <typename T>
+using TStorage = std::remove_cv_t<std::remove_reference_t<T>>;
+
+template <typename T>
+constexpr uint64 ParamFlags()
+{
+    if constexpr (std::is_lvalue_reference_v<T>)
+    {
+        if constexpr (std::is_const_v<std::remove_reference_t<T>>)
+            return CPF_Parm | CPF_ConstParm | CPF_ReferenceParm;
+        else
+            return CPF_Parm | CPF_OutParm;  // a non-const reference is an output of the call
+    }
+    else
+        return CPF_Parm;
+}
+
+template <typename T>
+TStorage<T>& ArgFromFrame(void* Parms, int32 Offset)
+{
+    return *reinterpret_cast<TStorage<T>*>(static_cast<uint8*>(Parms) + Offset);
+}
+
+template <typename R, typename... A, typename Invoker, size_t... I>
+void CallWithFrame(void* Parms, const std::array<int32, sizeof...(A) + 1>& Offsets, Invoker&& Call,
+                   std::index_sequence<I...>)
+{
+    if constexpr (std::is_void_v<R>)
+        Call(ArgFromFrame<A>(Parms, Offsets[I])...);
+    else
+        *reinterpret_cast<TStorage<R>*>(static_cast<uint8*>(Parms) + Offsets[sizeof...(A)]) =
+            Call(ArgFromFrame<A>(Parms, Offsets[I])...);
+}
+
+template <typename R, typename... A>
+std::array<int32, sizeof...(A) + 1> Offsets(const UFunction& Fn)
+{
+    std::array<int32, sizeof...(A) + 1> Out{};
+    for (int32 I = 0; I < Fn.Params.Num(); ++I)
+        Out[size_t(I)] = Fn.Params[I].Offset;
+    return Out;
+}
+
+template <typename F>
+struct TMemberFunction;
+template <typename C, typename R, typename... A>
+struct TMemberFunction<R (C::*)(A...)> { using Class = C; using Ret = R; using Free = R (*)(A...); static constexpr bool bConst = false; static constexpr bool bStatic = false; };
+template <typename C, typename R, typename... A>
+struct TMemberFunction<R (C::*)(A...) const> { using Class = C; using Ret = R; using Free = R (*)(A...); static constexpr bool bConst = true; static constexpr bool bStatic = false; };
+template <typename R, typename... A>
+struct TMemberFunction<R (*)(A...)> { using Class = void; using Ret = R; using Free = R (*)(A...); static constexpr bool bConst = false; static constexpr bool bStatic = true; };
+
+}
+
+template <typename R, typename... A>
+UFunction& FClassBuilder::AddSignature(const TCHAR* FunctionName, uint32 FunctionFlags,
+                                       std::initializer_list<const TCHAR*> ParamNames)
+{
+    UFunction& Fn = AddFunction(FunctionName, FunctionFlags);
+    const TCHAR* const* NameIt = ParamNames.begin();
+    [[maybe_unused]] auto AddParam = [&](const FPropertyType& Type, uint64 Flags) {
+        FProperty P;
+        P.Name = FName(NameIt != ParamNames.end() ? *NameIt++ : TEXT("Param"));
+        P.Type = &Type;
+        P.Flags = Flags;
+        Fn.Params.Add(std::move(P));
+    };
+    (AddParam(TPropertyTypeOf<ReflectionDetail::TStorage<A>>::Get(), ReflectionDetail::ParamFlags<A>()), ...);
+    if constexpr (!std::is_void_v<R>)
+    {
+        FProperty P;
+        P.Name = FName(TEXT("ReturnValue"));
+        P.Type = &TPropertyTypeOf<ReflectionDetail::TStorage<R>>::Get();
+        P.Flags = CPF_Parm | CPF_OutParm | CPF_ReturnParm;
+        Fn.Params.Add(std::move(P));
+    }
+    FinishLayout(Fn);
+    return Fn;
+}
+
+template <typename F, typename R, typename... A>
+FClassBuilder& FClassBuilder::FunctionImpl(const TCHAR* FunctionName, F Fn, uint32 FunctionFlags,
+                                           std::initializer_list<const TCHAR*> ParamNames, R (*)(A...))
+{
+    using Traits = ReflectionDetail::TMemberFunction<F>;
+    if constexpr (Traits::bConst) FunctionFlags |= FUNC_Const;
+    if constexpr (Traits::bStatic) FunctionFlags |= FUNC_Static;
+    UFunction& Out = AddSignature<R, A...>(FunctionName, FunctionFlags | FUNC_Native, ParamNames);
+    const auto Offs = ReflectionDetail::Offsets<R, A...>(Out);
+    Out.Native = [Offs, Fn](UObject* Obj, void* Parms) {
+        if constexpr (Traits::bStatic)
+            ReflectionDetail::CallWithFrame<R, A...>(Parms, Offs, [&](auto&... Args) -> R { return Fn(Args...); },
+                                                     std::index_sequence_for<A...>{});
+        else
+        {
+            auto* Self = static_cast<typename Traits::Class*>(Obj);
+            ReflectionDetail::CallWithFrame<R, A...>(Parms, Offs, [&](auto&... Args) -> R { return (Self->*Fn)(Args...); },
+                                                     std::index_sequence_for<A...>{});
+        }
+    };
+    return *this;
+}
+
+template <typename F>
+FClassBuilder& FClassBuilder::Function(const TCHAR* FunctionName, F Fn, uint32 FunctionFlags,
+                                       std::initializer_list<const TCHAR*> ParamNames)
+{
+    return FunctionImpl(FunctionName, Fn, FunctionFlags, ParamNames, typename ReflectionDetail::TMemberFunction<F>::Free(nullptr));
+}
+
+template <typename TNative, typename R, typename... A>
+FClassBuilder& FClassBuilder::InterfaceNativeEvent(const TCHAR* FunctionName, R (TNative::*Fn)(A...), uint32 FunctionFlags,
+                                                   std::initializer_list<const TCHAR*> ParamNames)
+{
+    UFunction& Out = AddSignature<R, A...>(FunctionName, FunctionFlags | FUNC_Native | FUNC_Event | FUNC_BlueprintEvent, ParamNames);
+    const auto Offs = ReflectionDetail::Offsets<R, A...>(Out);
+    UClass* InterfaceClass = Class;
+    Out.Native = [Offs, Fn, InterfaceClass](UObject* Obj, void* Parms) {
+        // Without a native implementation the frame keeps its defaults.
+        auto* Native = static_cast<TNative*>(Obj->GetNativeInterfaceAddress(InterfaceClass));
+        if (!Native)
+            return;
+        ReflectionDetail::CallWithFrame<R, A...>(Parms, Offs, [&](auto&... Args) -> R { return (Native->*Fn)(Args...); },
+                                                 std::index_sequence_for<A...>{});
+    };
+    return *this;
+}
+
+template <typename Signature>
+FClassBuilder& FClassBuilder::ImplementableEvent(const TCHAR* FunctionName, uint32 FunctionFlags,
+                                                 std::initializer_list<const TCHAR*> ParamNames)
+{
+    [&]<typename R, typename... A>(R (*)(A...)) {
+        AddSignature<R, A...>(FunctionName, FunctionFlags | FUNC_Event | FUNC_BlueprintEvent, ParamNames);
+    }(static_cast<Signature*>(nullptr));
+    return *this;
+}
+
+template <typename T>
+UClass* FClassRegistry::RegisterNative(const TCHAR* Package)
+{
+    UClass* SuperClass = nullptr;
+    if constexpr (!std::is_same_v<typename T::Super, T>)
+        SuperClass = T::Super::StaticClass();
+    UClass::FFactory Factory = nullptr;
+    if constexpr (!std::is_abstract_v<T>)
+    {
+        if constexpr (std::is_constructible_v<T, const FObjectInitializer&>)
+            Factory = [](const FObjectInitializer& Init) -> UObject* { return new T(Init); };
+        else
+            Factory = [](const FObjectInitializer&) -> UObject* { return new T(); };
+    }
+    UClass* Class = Add(std::make_unique<UClass>(StripPrefix(T::StaticClassCppName()), FString(Package), SuperClass,
+                                                 CLASS_Native, Factory));
+    TClassBuilder<T> Builder(Class);
+    T::RegisterClass(Builder);
+    Finish(Class);
+    return Class;
+}
+
+template <typename TBase>
+UClass* TSubclassOf<TBase>::Get() const
+{
+    return Class && Class->IsChildOf(TBase::StaticClass()) ? Class : nullptr;
+}
+
+// The root of every interface class; its native halves are plain C++ classes.
+class UInterface : public UObject
+{
+    DECLARE_CLASS(UInterface, UObject)
+};

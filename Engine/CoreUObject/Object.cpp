@@ -1,0 +1,198 @@
+#include "CoreUObject/Object.h"
+#include "CoreUObject/Class.h"
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// Every object ever made, in creation order; a destroyed object leaves an empty slot.
+class FObjectRegistry
+{
+public:
+    static std::vector<UObject*>& Objects()
+    {
+        static std::vector<UObject*> All;
+        return All;
+    }
+    static std::vector<FObjectInitializer*>& Constructions()
+    {
+        static std::vector<FObjectInitializer*> Stack;
+        return Stack;
+    }
+    static void Add(UObject* Obj)
+    {
+        Obj->InternalIndex = int32(Objects().size());
+        Objects().push_back(Obj);
+    }
+    static void Remove(UObject* Obj)
+    {
+        auto& All = Objects();
+        if (Obj->InternalIndex >= 0 && size_t(Obj->InternalIndex) < All.size())
+            All[size_t(Obj->InternalIndex)] = nullptr;
+        // Trailing empty slots are dropped so that make-and-destroy loops do not grow the list.
+        while (!All.empty() && !All.back())
+            All.pop_back();
+    }
+    static void Init(UObject* Obj)
+    {
+        auto& Stack = Constructions();
+        if (Stack.empty())
+        {
+            std::fprintf(stderr, "Fatal: an object was constructed outside NewObject\n");
+            std::abort();
+        }
+        const FObjectInitializer& Init = *Stack.back();
+        Obj->Class = Init.Class;
+        Obj->Outer = Init.Outer;
+        Obj->Name = Init.Name;
+        Obj->Flags = Init.Flags;
+        Add(Obj);
+    }
+};
+
+FObjectInitializer& FObjectInitializer::Get()
+{
+    auto& Stack = FObjectRegistry::Constructions();
+    if (Stack.empty())
+    {
+        std::fprintf(stderr, "Fatal: FObjectInitializer::Get outside a construction\n");
+        std::abort();
+    }
+    return *Stack.back();
+}
+
+UObject::UObject() { FObjectRegistry::Init(this); }
+UObject::UObject(const FObjectInitializer&) { FObjectRegistry::Init(this); }
+UObject::~UObject() { FObjectRegistry::Remove(this); }
+
+FString UObject::GetPathName() const
+{
+    if (IsPathRoot())
+        return FString();
+    const FString OuterPath = Outer ? Outer->GetPathName() : FString();
+    return OuterPath.IsEmpty() ? GetName() : OuterPath + TEXT(".") + GetName();
+}
+
+bool UObject::IsA(const UClass* SomeBase) const { return Class && Class->IsChildOf(SomeBase); }
+
+UFunction* UObject::FindFunction(const FName& FunctionName) const
+{
+    return Class ? Class->FindFunctionByName(FunctionName) : nullptr;
+}
+
+UFunction* UObject::FindFunctionChecked(const FName& FunctionName) const
+{
+    UFunction* Function = FindFunction(FunctionName);
+    if (!Function)
+    {
+        std::fprintf(stderr, "Fatal: %s has no function %s\n", GetName().ToUTF8().c_str(),
+                     FunctionName.ToString().ToUTF8().c_str());
+        std::abort();
+    }
+    return Function;
+}
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+    if (!Function)
+        return;
+    // A caller may pass no frame for a function that has parameters; give it a default one.
+    if (!Parms && Function->ParmsSize > 0)
+    {
+        FParamFrame Frame(Function);
+        ProcessEvent(Function, Frame.Data());
+        return;
+    }
+    if (const FScriptBody* Body = Class->FindScriptBody(Function->GetFName()))
+        (*Body)(this, Function, Parms);
+    else if (Function->Native)
+        Function->Native(this, Parms);
+}
+
+void* UObject::GetNativeInterfaceAddress(const UClass* InterfaceClass) const
+{
+    for (const UClass* C = Class; C; C = C->GetSuperClass())
+        for (const FImplementedInterface& I : C->GetInterfaces())
+            if (!I.bImplementedByScript && I.NativeCast && I.Class->IsChildOf(InterfaceClass))
+                return I.NativeCast(const_cast<UObject*>(this));
+    return nullptr;
+}
+
+bool UObject::ImplementsInterface(const UClass* InterfaceClass) const
+{
+    for (const UClass* C = Class; C; C = C->GetSuperClass())
+        for (const FImplementedInterface& I : C->GetInterfaces())
+            if (I.Class->IsChildOf(InterfaceClass))
+                return true;
+    return false;
+}
+
+UObject* UObject::CreateDefaultSubobject(UClass* SubobjectClass, const FName& SubobjectName)
+{
+    // Subobjects of a template are templates too, and never live objects.
+    const EObjectFlags SubFlags = IsTemplate() ? RF_ArchetypeObject : RF_NoFlags;
+    UObject* Sub = StaticConstructObject(SubobjectClass, this, SubobjectName, SubFlags);
+    if (Sub)
+        OnDefaultSubobjectCreated(Sub);
+    return Sub;
+}
+
+namespace
+{
+FName MakeUniqueName(UClass* Class)
+{
+    static TMap<FString, int32> Counters;
+    int32& Next = Counters.FindOrAdd(Class->GetName());
+    return FName(Class->GetName() + TEXT("_") + FString::FromInt(Next++));
+}
+
+void ApplyScriptDefaults(UObject* Obj, const UClass* Class)
+{
+    if (!Class || Class->IsNative())
+        return;
+    ApplyScriptDefaults(Obj, Class->GetSuperClass());
+    for (const auto& Default : Class->GetScriptDefaults())
+        if (const FProperty* P = Class->FindPropertyByName(Default.Key))
+        {
+            FString Error;
+            P->ImportText(Default.Value, P->ContainerPtrToValuePtr(Obj), Error);
+        }
+}
+}
+
+UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
+{
+    if (!Class)
+        return nullptr;
+    const bool bDefault = (Flags & RF_ClassDefaultObject) != 0;
+    if (!bDefault && Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface))
+        return nullptr;
+    if (Name.IsNone())
+        Name = MakeUniqueName(Class);
+    FObjectInitializer Init(Class, Outer, Name, Flags);
+    auto& Stack = FObjectRegistry::Constructions();
+    Stack.push_back(&Init);
+    UObject* Obj = Class->CreateObject(Init);
+    Stack.pop_back();
+    if (Obj)
+        ApplyScriptDefaults(Obj, Class);
+    return Obj;
+}
+
+void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Results, bool bIncludeDerivedClasses)
+{
+    for (UObject* Obj : FObjectRegistry::Objects())
+    {
+        if (!Obj || Obj->IsTemplate())
+            continue;
+        if (bIncludeDerivedClasses ? Obj->IsA(Class) : Obj->GetClass() == Class)
+            Results.Add(Obj);
+    }
+}
+
+UObject* StaticFindObject(const UClass* Class, const FString& Path)
+{
+    for (UObject* Obj : FObjectRegistry::Objects())
+        if (Obj && !Obj->IsTemplate() && (!Class || Obj->IsA(Class)) && Obj->GetPathName() == Path)
+            return Obj;
+    return nullptr;
+}
