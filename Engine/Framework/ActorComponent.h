@@ -1,0 +1,32 @@
+#pragma once
+#include "CoreUObject/Class.h"
+#include "Framework/EngineTypes.h"
+
+class AActor;
+class UWorld;
+
+class UActorComponent : public UObject
+{
+    DECLARE_CLASS(UActorComponent, UObject)
+public:
+    UActorComponent();
+    explicit UActorComponent(const FObjectInitializer& ObjectInitializer);
+
+    FActorComponentTickFunction PrimaryComponentTick;
+
+    // The actor that owns this component (its outer), or null.
+    AActor* GetOwner() const;
+    UWorld* GetWorld() const;
+    bool HasBegunPlay() const { return bHasBegunPlay; }
+
+    // The base raises the script event "ReceiveBeginPlay".
+    virtual void BeginPlay();
+    // The base raises the script event "ReceiveTick" with the frame's delta.
+    virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction);
+
+    // Called by the owning actor and the world; runs BeginPlay once.
+    void DispatchBeginPlay();
+
+private:
+    bool bHasBegunPlay = false;
+};
