@@ -46,6 +46,8 @@ public:
         Obj->Name = Init.Name;
         Obj->Flags = Init.Flags;
         Add(Obj);
+        if (Obj->Outer)
+            Obj->Outer->InnerObjects.Add(Obj);
     }
 };
 
@@ -62,7 +64,16 @@ FObjectInitializer& FObjectInitializer::Get()
 
 UObject::UObject() { FObjectRegistry::Init(this); }
 UObject::UObject(const FObjectInitializer&) { FObjectRegistry::Init(this); }
-UObject::~UObject() { FObjectRegistry::Remove(this); }
+UObject::~UObject()
+{
+    TArray<UObject*> Inner = std::move(InnerObjects);
+    InnerObjects.Reset();
+    for (int32 I = Inner.Num() - 1; I >= 0; --I)
+        delete Inner[I];
+    if (Outer)
+        Outer->InnerObjects.Remove(this);
+    FObjectRegistry::Remove(this);
+}
 
 FString UObject::GetPathName() const
 {

@@ -19,6 +19,8 @@ public:
         : Class(InClass), Outer(InOuter), Name(std::move(InName)), Flags(InFlags) {}
     static FObjectInitializer& Get();
     UClass* GetClass() const { return Class; }
+    // The outer owns the object: destroying an object destroys every object inside it first,
+    // last made first.
     UObject* GetOuter() const { return Outer; }
     const FName& GetName() const { return Name; }
     EObjectFlags GetFlags() const { return Flags; }
@@ -47,6 +49,8 @@ public:
     virtual ~UObject();
 
     UClass* GetClass() const { return Class; }
+    // The outer owns the object: destroying an object destroys every object inside it first,
+    // last made first.
     UObject* GetOuter() const { return Outer; }
     FString GetName() const { return Name.ToString(); }
     const FName& GetFName() const { return Name; }
@@ -88,6 +92,7 @@ private:
     FName Name;
     EObjectFlags Flags = RF_NoFlags;
     int32 InternalIndex = INDEX_NONE;
+    TArray<UObject*> InnerObjects;
 };
 
 // Makes an object of a class (native or script). Null for no class, an abstract class or an

@@ -21,12 +21,8 @@ void AActor::RegisterClass(TClassBuilder<AActor>& Class)
 AActor::AActor() = default;
 AActor::AActor(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-AActor::~AActor()
-{
-    // Children before parents, so that no component outlives what it is attached to.
-    for (int32 I = OwnedComponents.Num() - 1; I >= 0; --I)
-        delete OwnedComponents[I];
-}
+// Components are inner objects of the actor and go with it, last made first.
+AActor::~AActor() = default;
 
 UWorld* AActor::GetWorld() const { return Cast<UWorld>(GetOuter()); }
 
