@@ -1,0 +1,13 @@
+#pragma once
+#include "Json/JsonObject.h"
+#include "Json/JsonReader.h"
+
+class FJsonSerializer
+{
+public:
+    // Reads the reader's whole text as standard JSON (no comments, NaN or trailing commas).
+    // Succeeds only when the text is exactly one value and that value is an object; then
+    // OutObject holds it. On any failure OutObject is left empty and false is returned:
+    // no input, however malformed, is fatal.
+    static bool Deserialize(const TSharedRef<TJsonReader<>>& Reader, TSharedPtr<FJsonObject>& OutObject);
+};

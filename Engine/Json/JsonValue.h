@@ -1,0 +1,116 @@
+#pragma once
+// JSON values as the reader builds them. Every value answers every conversion (text, number,
+// flag, list, object); a conversion that makes no sense for its type gives that kind's empty
+// value (empty text, 0, false, an empty list, no object) and never fails.
+#include "Core/Array.h"
+#include "Core/SharedPointer.h"
+#include "Core/String.h"
+
+class FJsonObject;
+class FJsonValue;
+
+enum class EJson : uint8
+{
+    None,
+    Null,
+    String,
+    Number,
+    Boolean,
+    Array,
+    Object
+};
+
+using FJsonValueList = TArray<TSharedPtr<FJsonValue>>;
+
+class FJsonValue
+{
+public:
+    virtual ~FJsonValue() = default;
+
+    EJson Type = EJson::None;
+
+    // Text: a string as it is, a number with SanitizeFloat, a flag as "true"/"false".
+    FString AsString() const;
+    // Number: a numeric string's value, a number, a flag as 1/0.
+    double AsNumber() const;
+    // Flag: a string by FString::ToBool, a number when it is not 0, a flag.
+    bool AsBool() const;
+    // An array's elements; an empty list for anything else.
+    const FJsonValueList& AsArray() const;
+    // An object; an invalid pointer for anything else.
+    const TSharedPtr<FJsonObject>& AsObject() const;
+    bool IsNull() const { return Type == EJson::Null || Type == EJson::None; }
+
+    // Whether the value converts to the kind, and the converted value when it does.
+    virtual bool TryGetString(FString& OutString) const { return false; }
+    virtual bool TryGetNumber(double& OutNumber) const { return false; }
+    virtual bool TryGetBool(bool& OutBool) const { return false; }
+    virtual bool TryGetArray(const FJsonValueList*& OutArray) const { return false; }
+    virtual bool TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) const { return false; }
+
+protected:
+    explicit FJsonValue(EJson InType) : Type(InType) {}
+};
+
+class FJsonValueString : public FJsonValue
+{
+public:
+    explicit FJsonValueString(FString InValue) : FJsonValue(EJson::String), Value(std::move(InValue)) {}
+    bool TryGetString(FString& OutString) const override;
+    // Only a string that reads as a number converts; any other gives false (and AsNumber 0).
+    bool TryGetNumber(double& OutNumber) const override;
+    bool TryGetBool(bool& OutBool) const override;
+
+protected:
+    FString Value;
+};
+
+class FJsonValueNumber : public FJsonValue
+{
+public:
+    explicit FJsonValueNumber(double InValue) : FJsonValue(EJson::Number), Value(InValue) {}
+    bool TryGetString(FString& OutString) const override;
+    bool TryGetNumber(double& OutNumber) const override;
+    bool TryGetBool(bool& OutBool) const override;
+
+protected:
+    double Value;
+};
+
+class FJsonValueBoolean : public FJsonValue
+{
+public:
+    explicit FJsonValueBoolean(bool InValue) : FJsonValue(EJson::Boolean), Value(InValue) {}
+    bool TryGetString(FString& OutString) const override;
+    bool TryGetNumber(double& OutNumber) const override;
+    bool TryGetBool(bool& OutBool) const override;
+
+protected:
+    bool Value;
+};
+
+class FJsonValueArray : public FJsonValue
+{
+public:
+    explicit FJsonValueArray(FJsonValueList InValue) : FJsonValue(EJson::Array), Value(std::move(InValue)) {}
+    bool TryGetArray(const FJsonValueList*& OutArray) const override;
+
+protected:
+    FJsonValueList Value;
+};
+
+class FJsonValueObject : public FJsonValue
+{
+public:
+    explicit FJsonValueObject(TSharedPtr<FJsonObject> InValue) : FJsonValue(EJson::Object), Value(std::move(InValue)) {}
+    bool TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) const override;
+
+protected:
+    TSharedPtr<FJsonObject> Value;
+};
+
+class FJsonValueNull : public FJsonValue
+{
+public:
+    FJsonValueNull() : FJsonValue(EJson::Null) {}
+};

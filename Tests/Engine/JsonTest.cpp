@@ -1,0 +1,411 @@
+#include "Core/FileHelper.h"
+#include "Json/Json.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace
+{
+TSharedPtr<FJsonObject> Parse(const FString& Text)
+{
+    TSharedPtr<FJsonObject> Root;
+    FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Root);
+    return Root;
+}
+
+TSharedPtr<FJsonObject> ParseUtf8(const std::string& Text) { return Parse(FString::FromUTF8(Text)); }
+
+// One JSON value under the key "v" and what each conversion reads from it. An empty Json means
+// the key is absent.
+struct FConversionCase
+{
+    const char* Json;
+    EJson Type;
+    const char16_t* Text;
+    bool Flag;
+    double Number;
+    int32 ListLength;
+    bool IsObject;
+};
+
+const FConversionCase ConversionCases[] = {
+    // Numbers read as text, flag, number.
+    {"3", EJson::Number, u"3.0", true, 3, 0, false},
+    {"2.5", EJson::Number, u"2.5", true, 2.5, 0, false},
+    {"0.3333333333333333", EJson::Number, u"0.333333", true, 0.3333333333333333, 0, false},
+    {"0", EJson::Number, u"0.0", false, 0, 0, false},
+    {"-0.0", EJson::Number, u"0.0", false, 0, 0, false},
+    {"0.5", EJson::Number, u"0.5", true, 0.5, 0, false},
+    {"-2.25", EJson::Number, u"-2.25", true, -2.25, 0, false},
+    {"2.9999999", EJson::Number, u"3.0", true, 2.9999999, 0, false},
+    {"1e2", EJson::Number, u"100.0", true, 100, 0, false},
+    // Flags.
+    {"true", EJson::Boolean, u"true", true, 1, 0, false},
+    {"false", EJson::Boolean, u"false", false, 0, 0, false},
+    // Strings: the text as it is; flags by word or leading integer; numbers only when numeric.
+    {"\"True\"", EJson::String, u"True", true, 0, 0, false},
+    {"\"yes\"", EJson::String, u"yes", true, 0, 0, false},
+    {"\"ON\"", EJson::String, u"ON", true, 0, 0, false},
+    {"\"tRUE\"", EJson::String, u"tRUE", true, 0, 0, false},
+    {"\"false\"", EJson::String, u"false", false, 0, 0, false},
+    {"\"No\"", EJson::String, u"No", false, 0, 0, false},
+    {"\"off\"", EJson::String, u"off", false, 0, 0, false},
+    {"\"OFF\"", EJson::String, u"OFF", false, 0, 0, false},
+    {"\"Onion\"", EJson::String, u"Onion", false, 0, 0, false},
+    {"\"0\"", EJson::String, u"0", false, 0, 0, false},
+    {"\"12\"", EJson::String, u"12", true, 12, 0, false},
+    {"\"  -3x\"", EJson::String, u"  -3x", true, 0, 0, false},
+    {"\" 3\"", EJson::String, u" 3", true, 0, 0, false},
+    {"\"abc\"", EJson::String, u"abc", false, 0, 0, false},
+    {"\"0.5\"", EJson::String, u"0.5", false, 0.5, 0, false},
+    {"\"12.5\"", EJson::String, u"12.5", true, 12.5, 0, false},
+    {"\"+3\"", EJson::String, u"+3", true, 3, 0, false},
+    {"\"-2\"", EJson::String, u"-2", true, -2, 0, false},
+    {"\"1e5\"", EJson::String, u"1e5", true, 0, 0, false},
+    {"\"1.2.3\"", EJson::String, u"1.2.3", true, 0, 0, false},
+    {"\".\"", EJson::String, u".", false, 0, 0, false},
+    {"\"\"", EJson::String, u"", false, 0, 0, false},
+    // Containers, null and a missing key give the empty values; only an array is a list.
+    {"[1,2,3]", EJson::Array, u"", false, 0, 3, false},
+    {"[]", EJson::Array, u"", false, 0, 0, false},
+    {"{\"a\":1}", EJson::Object, u"", false, 0, 0, true},
+    {"null", EJson::Null, u"", false, 0, 0, false},
+    {"", EJson::None, u"", false, 0, 0, false},
+};
+
+TEST(JsonConversion, EveryKindOfValueReadsAsTextFlagNumberListAndObject)
+{
+    for (const FConversionCase& Case : ConversionCases)
+    {
+        SCOPED_TRACE(Case.Json);
+        const std::string Text = *Case.Json ? std::string("{\"v\":") + Case.Json + "}" : std::string("{}");
+        const TSharedPtr<FJsonObject> Root = ParseUtf8(Text);
+        ASSERT_TRUE(Root.IsValid());
+
+        // Through the object's getters, as the loader reads a record's keys.
+        EXPECT_TRUE(Root->GetStringField(TEXT("v")).Equals(FString(Case.Text))) << Root->GetStringField(TEXT("v")).ToUTF8();
+        EXPECT_EQ(Root->GetBoolField(TEXT("v")), Case.Flag);
+        EXPECT_DOUBLE_EQ(Root->GetNumberField(TEXT("v")), Case.Number);
+        EXPECT_EQ(Root->GetArrayField(TEXT("v")).Num(), Case.ListLength);
+        const FJsonValueList* List = nullptr;
+        EXPECT_EQ(Root->TryGetArrayField(TEXT("v"), List), Case.Type == EJson::Array);
+        EXPECT_EQ(Root->GetObjectField(TEXT("v")).IsValid(), Case.IsObject);
+
+        // Through the value itself, as the loader reads the elements of a list.
+        const TSharedPtr<FJsonValue> Value = Root->GetField(TEXT("v"));
+        if (Case.Type == EJson::None)
+        {
+            EXPECT_FALSE(Value.IsValid());
+            EXPECT_FALSE(Root->HasField(TEXT("v")));
+            continue;
+        }
+        ASSERT_TRUE(Value.IsValid());
+        EXPECT_EQ(Value->Type, Case.Type);
+        EXPECT_EQ(Value->IsNull(), Case.Type == EJson::Null);
+        EXPECT_TRUE(Value->AsString().Equals(FString(Case.Text)));
+        EXPECT_EQ(Value->AsBool(), Case.Flag);
+        EXPECT_DOUBLE_EQ(Value->AsNumber(), Case.Number);
+        EXPECT_EQ(Value->AsArray().Num(), Case.ListLength);
+        EXPECT_EQ(Value->AsObject().IsValid(), Case.IsObject);
+    }
+}
+
+TEST(JsonConversion, ListElementsConvertOneByOne)
+{
+    const TSharedPtr<FJsonObject> Root = ParseUtf8(R"({"Recipes":["b", 3, true, null, [1], {}, "", 0.25]})");
+    ASSERT_TRUE(Root.IsValid());
+    const FJsonValueList& List = Root->GetArrayField(TEXT("Recipes"));
+    const char16_t* Expected[] = {u"b", u"3.0", u"true", u"", u"", u"", u"", u"0.25"};
+    ASSERT_EQ(List.Num(), int32(std::size(Expected)));
+    for (int32 I = 0; I < List.Num(); ++I)
+    {
+        ASSERT_TRUE(List[I].IsValid());
+        EXPECT_TRUE(List[I]->AsString().Equals(FString(Expected[I]))) << I;
+    }
+    // A list element that is not an object gives no object, so a loader sees a record without keys.
+    EXPECT_FALSE(List[1]->AsObject().IsValid());
+    EXPECT_TRUE(List[5]->AsObject().IsValid());
+    EXPECT_EQ(List[5]->AsObject()->Values.Num(), 0);
+}
+
+TEST(JsonConversion, NumbersKeepFullDoublePrecision)
+{
+    struct FCase
+    {
+        const char* Json;
+        double Expected;
+    };
+    const FCase Cases[] = {
+        {"0.1", 0.1},
+        {"16777217", 16777217.0},
+        {"2147483647", 2147483647.0},
+        {"9007199254740993", 9007199254740992.0},  // ties round to even
+        {"18446744073709551616", 18446744073709551616.0},
+        {"-9223372036854775809", -9223372036854775808.0},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"0.000000000000000000000000000001e30", 1.0},
+        {"1e-400", 0.0},
+        // An exponent past the range of int, with fraction digits: must neither overflow nor crash.
+        {"1.0000000000e-2147483639", 0.0},
+        {"1.0000000000e-99999999999999999999", 0.0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Json);
+        const TSharedPtr<FJsonObject> Root = ParseUtf8(std::string("{\"n\":") + Case.Json + "}");
+        ASSERT_TRUE(Root.IsValid());
+        EXPECT_EQ(Root->GetNumberField(TEXT("n")), Case.Expected);
+    }
+    // A number beyond the range of a double is not read as infinity: the text is refused.
+    EXPECT_FALSE(ParseUtf8(R"({"n":1e400})").IsValid());
+    EXPECT_FALSE(ParseUtf8(R"({"n":-10e308})").IsValid());
+}
+
+TEST(JsonObject, KeysMatchWithoutCaseAndTheLastDuplicateWins)
+{
+    const TSharedPtr<FJsonObject> Root =
+        ParseUtf8(R"({"NAME":"first","description":"d","Name":"second","recipes":["a"],"UNLOCKED":true})");
+    ASSERT_TRUE(Root.IsValid());
+    EXPECT_TRUE(Root->GetStringField(TEXT("Name")).Equals(FString(TEXT("second"))));
+    EXPECT_TRUE(Root->GetStringField(TEXT("nAmE")).Equals(FString(TEXT("second"))));
+    EXPECT_TRUE(Root->GetStringField(TEXT("Description")).Equals(FString(TEXT("d"))));
+    EXPECT_EQ(Root->GetArrayField(TEXT("Recipes")).Num(), 1);
+    EXPECT_TRUE(Root->GetBoolField(TEXT("Unlocked")));
+    EXPECT_EQ(Root->Values.Num(), 4);
+    // No trimming and no partial match.
+    EXPECT_FALSE(Root->HasField(TEXT("Name ")));
+    EXPECT_FALSE(Root->HasField(TEXT("Nam")));
+}
+
+TEST(JsonObject, NullCountsAsMissingEvenWhenItIsTheLastDuplicate)
+{
+    const TSharedPtr<FJsonObject> Root =
+        ParseUtf8(R"({"Name":"kept?","name":null,"Flavor":null,"FLAVOR":"sweet","Color":[1],"color":null})");
+    ASSERT_TRUE(Root.IsValid());
+    EXPECT_TRUE(Root->GetStringField(TEXT("Name")).IsEmpty());
+    EXPECT_TRUE(Root->GetStringField(TEXT("Flavor")).Equals(FString(TEXT("sweet"))));
+    EXPECT_EQ(Root->GetArrayField(TEXT("Color")).Num(), 0);
+    EXPECT_EQ(Root->GetNumberField(TEXT("Name")), 0.0);
+    EXPECT_FALSE(Root->GetBoolField(TEXT("Name")));
+    EXPECT_FALSE(Root->GetObjectField(TEXT("Name")).IsValid());
+}
+
+TEST(JsonObject, GettersOnAHandBuiltObjectToleratePoorlyFilledFields)
+{
+    // A value slot that holds no value at all, or an object value without an object, reads as missing.
+    FJsonObject Object;
+    Object.Values.Add(FString(TEXT("Empty")), TSharedPtr<FJsonValue>());
+    Object.Values.Add(FString(TEXT("NoObject")), MakeShared<FJsonValueObject>(TSharedPtr<FJsonObject>()));
+    EXPECT_FALSE(Object.HasField(TEXT("Empty")));
+    EXPECT_TRUE(Object.GetStringField(TEXT("Empty")).IsEmpty());
+    EXPECT_EQ(Object.GetArrayField(TEXT("Empty")).Num(), 0);
+    EXPECT_FALSE(Object.GetObjectField(TEXT("NoObject")).IsValid());
+    const TSharedPtr<FJsonObject>* Found = nullptr;
+    EXPECT_FALSE(Object.TryGetObjectField(TEXT("NoObject"), Found));
+}
+
+struct FRootCase
+{
+    std::u16string Text;
+    bool Valid;
+};
+
+TEST(JsonDeserialize, OnlyOneWholeObjectGivesARoot)
+{
+    using namespace std::string_literals;
+    const FRootCase Cases[] = {
+        {u"{}", true},
+        {u" \t\r\n{ \"a\" : [ ] } \n", true},
+        {u"{\"a\":{\"b\":[{\"c\":null}]}}", true},
+        {u"", false},
+        {u"   \n", false},
+        {u"[]", false},
+        {u"[{}]", false},
+        {u"3", false},
+        {u"\"text\"", false},
+        {u"null", false},
+        {u"true", false},
+        {u"{} {}", false},
+        {u"{}x", false},
+        {u"{}]", false},
+        {u"{", false},
+        {u"{\"a\":1", false},
+        {u"{\"a\":1,}", false},
+        {u"{\"a\":[1,]}", false},
+        {u"{\"a\" 1}", false},
+        {u"{'a':1}", false},
+        {u"{a:1}", false},
+        {u"{\"a\":01}", false},
+        {u"{\"a\":.5}", false},
+        {u"{\"a\":+1}", false},
+        {u"{\"a\":1.}", false},
+        {u"{\"a\":NaN}", false},
+        {u"{\"a\":Infinity}", false},
+        {u"{\"a\":tru}", false},
+        {u"{\"a\":\"\\x\"}", false},
+        {u"{\"a\":\"\\u12\"}", false},
+        {u"{\"a\":\"\\uD800\"}", false},  // an escaped high surrogate needs its low half
+        {u"{\"a\":\"line\nbreak\"}", false},
+        {u"{/* note */}", false},
+        {u"{} // note", false},
+        {u"\uFEFF{}", false},  // a byte-order mark belongs to the file, not the text
+        {u"{}\0"s, false},
+        {u"{}\0{"s, false},
+        {u"{\"a\":\"x\0y\"}"s, false},
+    };
+    for (const FRootCase& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Text).ToUTF8());
+        const TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(FString(Case.Text));
+        TSharedPtr<FJsonObject> Root = MakeShared<FJsonObject>();  // a stale object must not survive a failure
+        EXPECT_EQ(FJsonSerializer::Deserialize(Reader, Root), Case.Valid);
+        EXPECT_EQ(Root.IsValid(), Case.Valid);
+        EXPECT_EQ(Reader->GetErrorMessage().IsEmpty(), Case.Valid) << Reader->GetErrorMessage().ToUTF8();
+    }
+}
+
+TEST(JsonDeserialize, NestingIsBoundedAndDeepInputFailsCleanly)
+{
+    const int32 Max = TJsonReader<>::MaxDepth;
+    const auto Nested = [](int32 Depth, bool bArrays, bool bClosed)
+    {
+        // The root object, then Depth - 1 more containers inside it.
+        std::string Text = "{\"a\":";
+        for (int32 I = 1; I < Depth; ++I)
+            Text += bArrays ? "[" : "{\"a\":";
+        Text += "1";
+        if (bClosed)
+        {
+            for (int32 I = 1; I < Depth; ++I)
+                Text += bArrays ? "]" : "}";
+            Text += "}";
+        }
+        return Text;
+    };
+
+    // Right at the bound the tree is built, can be walked to the bottom and released.
+    {
+        const TSharedPtr<FJsonObject> Root = ParseUtf8(Nested(Max, false, true));
+        ASSERT_TRUE(Root.IsValid());
+        TSharedPtr<FJsonObject> Node = Root;
+        int32 Depth = 1;
+        while (Node->GetObjectField(TEXT("a")).IsValid())
+        {
+            Node = Node->GetObjectField(TEXT("a"));
+            ++Depth;
+        }
+        EXPECT_EQ(Depth, Max);
+        EXPECT_EQ(Node->GetNumberField(TEXT("a")), 1.0);
+    }
+    EXPECT_TRUE(ParseUtf8(Nested(Max, true, true)).IsValid());
+
+    // One level more fails, as does hostile depth, open or closed.
+    for (const bool bArrays : {false, true})
+    {
+        SCOPED_TRACE(bArrays ? "arrays" : "objects");
+        EXPECT_FALSE(ParseUtf8(Nested(Max + 1, bArrays, true)).IsValid());
+        EXPECT_FALSE(ParseUtf8(Nested(100000, bArrays, true)).IsValid());
+        EXPECT_FALSE(ParseUtf8(Nested(100000, bArrays, false)).IsValid());
+    }
+    EXPECT_FALSE(ParseUtf8(std::string(100000, '[')).IsValid());
+    EXPECT_FALSE(ParseUtf8(std::string(100000, '{')).IsValid());
+
+    const TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(FString::FromUTF8(Nested(100000, false, true)));
+    TSharedPtr<FJsonObject> Root;
+    EXPECT_FALSE(FJsonSerializer::Deserialize(Reader, Root));
+    EXPECT_TRUE(Reader->GetErrorMessage().Contains(FString(TEXT("deep")))) << Reader->GetErrorMessage().ToUTF8();
+}
+
+TEST(JsonStrings, EscapesAndSurrogatesDecodeToUtf16)
+{
+    struct FCase
+    {
+        std::u16string Json;  // the string literal as it stands in the text, quotes included
+        std::u16string Expected;
+    };
+    using namespace std::string_literals;
+    const FCase Cases[] = {
+        {u"\"plain\"", u"plain"},
+        {u"\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"", u"\"\\/\b\f\n\r\t"},
+        {u"\"\\u00e9\\u20AC\"", u"\u00e9\u20ac"},
+        {u"\"\\ud83d\\ude00\"", u"\xD83D\xDE00"},
+        {u"\"a\\u0000b\""s, u"a\0b"s},
+        {u"\"\u00e9\U0001F600\"", u"\u00e9\U0001F600"},
+        // Unpaired surrogates, escaped or raw, read as U+FFFD instead of failing the text.
+        {u"\"\\uDC00x\"", u"\xFFFDx"},
+        {u"\"\xDC00x\"", u"\xFFFDx"},
+        {u"\"x\xD800\"", u"x\xFFFD"},
+        {u"\"\xD800\xD800\xDC00\"", u"\xFFFD\xD800\xDC00"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Json).ToUTF8());
+        const TSharedPtr<FJsonObject> Root = Parse(FString(u"{" + Case.Json + u":" + Case.Json + u"}"));
+        ASSERT_TRUE(Root.IsValid());
+        ASSERT_EQ(Root->Values.Num(), 1);
+        const auto& Pair = *Root->Values.begin();
+        EXPECT_EQ(Pair.first.GetStdString(), Case.Expected);  // keys decode like values
+        EXPECT_EQ(Pair.second->AsString().GetStdString(), Case.Expected);
+    }
+}
+
+TEST(JsonDeserialize, FileBytesDecodeBeforeReading)
+{
+    struct FCase
+    {
+        std::string Bytes;
+        bool Valid;
+        std::u16string Name;
+    };
+    using namespace std::string_literals;
+    const FCase Cases[] = {
+        {"{\"N\":\"Mint\"}", true, u"Mint"},
+        {"\xEF\xBB\xBF{\"N\":\"Mint\"}", true, u"Mint"},
+        {"\xFF\xFE{\0\"\0N\0\"\0:\0\"\0\xE9\0\"\0}\0"s, true, u"\u00e9"},
+        {"\xFE\xFF\0{\0\"\0N\0\"\0:\0\"\0\xE9\0\"\0}"s, true, u"\u00e9"},
+        // A bad byte inside a string becomes U+FFFD; outside one it is not JSON.
+        {"{\"N\":\"a\xFF\xC3\"}", true, u"a\xFFFD\xFFFD"},
+        {"{\xFF\"N\":1}", false, u""},
+        {"\xFF\xFE{\0"s, false, u""},
+        {"\xC0\x80{}", false, u""},
+        {"\0\0\0\0"s, false, u""},
+        {"\x1F\x8B\x08\x00\x00\x00", false, u""},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(Case.Bytes));
+        const TSharedPtr<FJsonObject> Root = Parse(FFileHelper::DecodeText(Case.Bytes));
+        ASSERT_EQ(Root.IsValid(), Case.Valid);
+        if (Root)
+        {
+            EXPECT_EQ(Root->GetStringField(TEXT("n")).GetStdString(), Case.Name);  // keys ignore case
+        }
+    }
+}
+
+TEST(JsonDeserialize, ArbitraryBytesNeverCrash)
+{
+    // A fixed pseudo-random walk over short texts built from JSON's own characters and noise.
+    const char Alphabet[] = "{}[]\":,0123456789-+.eE \\u\"tfnrlse\x80\xFF\xC3\xED";
+    uint32 State = 12345;
+    for (int32 Round = 0; Round < 20000; ++Round)
+    {
+        std::string Bytes;
+        const int32 Length = int32(State % 40);
+        for (int32 I = 0; I < Length; ++I)
+        {
+            State = State * 1103515245u + 12345u;
+            Bytes += Alphabet[(State >> 16) % (sizeof(Alphabet) - 1)];
+        }
+        State = State * 1103515245u + 12345u;
+        const TSharedPtr<FJsonObject> Root = Parse(FFileHelper::DecodeText("{" + Bytes));
+        if (Root)
+            for (const auto& Pair : Root->Values)
+                (void)Pair.second->AsString();
+    }
+    SUCCEED();
+}
+}
