@@ -18,11 +18,20 @@
 #include "Core/Paths.h"
 #include "Framework/Assets.h"
 #include "Framework/World.h"
+#include "Json/Json.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+// The root object of a JSON text (UTF-8), or an empty reference when it does not parse to one.
+inline TSharedPtr<FJsonObject> ParseJsonText(const std::string& Utf8)
+{
+    TSharedPtr<FJsonObject> Root;
+    FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(FString::FromUTF8(Utf8)), Root);
+    return Root;
+}
 
 class FGameFixture : public testing::Test
 {
