@@ -62,6 +62,7 @@ protected:
     // Writes a file of the project folder, bytes as given (UTF-8 JSON, usually).
     void WriteProjectFile(const std::string& FileName, const std::string& Bytes) const
     {
+        std::filesystem::create_directories((ProjectFolder / FileName).parent_path());
         std::ofstream(ProjectFolder / FileName, std::ios::binary) << Bytes;
     }
 
@@ -105,6 +106,13 @@ protected:
     {
         delete World;
         World = nullptr;
+    }
+
+    // Ends the level and makes a fresh world, for tests that play several levels in turn.
+    void NewWorld()
+    {
+        EndLevel();
+        World = UWorld::CreateWorld();
     }
 
     std::filesystem::path ProjectFolder;
