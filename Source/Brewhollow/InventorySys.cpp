@@ -5,6 +5,26 @@
 
 namespace
 {
+// The data file's keys, made once: most are too long for a string's inline buffer, and the
+// loader asks for each one per record.
+struct FKeys
+{
+    const FString Ingredients{TEXT("Ingredients")};
+    const FString Recipes{TEXT("Recipes")};
+    const FString Name{TEXT("Name")};
+    const FString Description{TEXT("Description")};
+    const FString Flavor{TEXT("Flavor")};
+    const FString Unlocked{TEXT("Unlocked")};
+    const FString Difficulty{TEXT("Difficulty")};
+    const FString Color{TEXT("Color")};
+};
+
+const FKeys& Keys()
+{
+    static const FKeys Instance;
+    return Instance;
+}
+
 // An element of a root array that is not an object reads as an object without keys.
 const FJsonObject& AsObjectOrEmpty(const TSharedPtr<FJsonValue>& Value)
 {
@@ -93,13 +113,13 @@ void FInventorySys::LoadIngredients(TSharedPtr<FJsonObject> Root)
     // A data file that did not parse to an object gives no records.
     if (!Root.IsValid())
         return;
-    for (const TSharedPtr<FJsonValue>& Element : Root->GetArrayField(TEXT("Ingredients")))
+    const FKeys& Key = Keys();
+    for (const TSharedPtr<FJsonValue>& Element : Root->GetArrayField(Key.Ingredients))
     {
         const FJsonObject& Object = AsObjectOrEmpty(Element);
         // An ingredient's "Unlocked" and "Type" are not kept.
-        FIngredientData Ingredient(Object.GetStringField(TEXT("Name")), Object.GetStringField(TEXT("Description")),
-                                   Object.GetStringField(TEXT("Flavor")),
-                                   SortedNames(Object.GetArrayField(TEXT("Recipes"))));
+        FIngredientData Ingredient(Object.GetStringField(Key.Name), Object.GetStringField(Key.Description),
+                                   Object.GetStringField(Key.Flavor), SortedNames(Object.GetArrayField(Key.Recipes)));
         const FString Name = Ingredient.GetName();
         IngredientMap.Add(Name, std::move(Ingredient));
     }
@@ -109,14 +129,15 @@ void FInventorySys::LoadRecipes(TSharedPtr<FJsonObject> Root)
 {
     if (!Root.IsValid())
         return;
-    for (const TSharedPtr<FJsonValue>& Element : Root->GetArrayField(TEXT("Recipes")))
+    const FKeys& Key = Keys();
+    for (const TSharedPtr<FJsonValue>& Element : Root->GetArrayField(Key.Recipes))
     {
         const FJsonObject& Object = AsObjectOrEmpty(Element);
-        FRecipeData Recipe(Object.GetStringField(TEXT("Name")), Object.GetStringField(TEXT("Description")),
-                           Object.GetStringField(TEXT("Flavor")), Object.GetBoolField(TEXT("Unlocked")),
-                           ColorFromList(Object.GetArrayField(TEXT("Color"))),
-                           DifficultyFromNumber(Object.GetNumberField(TEXT("Difficulty"))),
-                           SortedNames(Object.GetArrayField(TEXT("Ingredients"))));
+        FRecipeData Recipe(Object.GetStringField(Key.Name), Object.GetStringField(Key.Description),
+                           Object.GetStringField(Key.Flavor), Object.GetBoolField(Key.Unlocked),
+                           ColorFromList(Object.GetArrayField(Key.Color)),
+                           DifficultyFromNumber(Object.GetNumberField(Key.Difficulty)),
+                           SortedNames(Object.GetArrayField(Key.Ingredients)));
         const FString Name = Recipe.GetName();
         RecipeMap.Add(Name, std::move(Recipe));
         RecipeNames.Add(Name);
