@@ -11,8 +11,8 @@
 //   }
 //
 // Actors may be spawned into World before StartLevel/BeginPlay; EndLevel deletes the world (and
-// with it the game state and its inventory). TearDown ends the level, removes script classes and
-// assets, and deletes the folder.
+// with it the game state and its inventory). TearDown ends the level, destroys class default
+// objects, script classes and assets, and deletes the folder.
 #include "Brewhollow/BrewhollowGameMode.h"
 #include "Brewhollow/BrewhollowGameState.h"
 #include "Core/Paths.h"
@@ -52,6 +52,8 @@ protected:
     void TearDown() override
     {
         EndLevel();
+        // Class defaults a test asked for would otherwise outlive the registry.
+        FClassRegistry::DestroyDefaultObjects();
         FClassRegistry::DestroyScriptClasses();
         FAssetRegistry::DestroyAllAssets();
         FPaths::SetProjectDir(FString());
