@@ -150,6 +150,11 @@ public:
     const TArray<TPair<FName, FString>>& GetScriptDefaults() const { return ScriptDefaults; }
     void SetScriptBody(const FName& FunctionName, FScriptBody Body);
     void AddScriptInterface(UClass* InterfaceClass);
+    // Script classes only: runs on every new live object of the class after its script
+    // defaults, a parent script class's first; content adds a script class's components here.
+    using FScriptConstruction = std::function<void(UObject* Object)>;
+    void SetScriptConstruction(FScriptConstruction Construction) { ScriptConstruction = std::move(Construction); }
+    const FScriptConstruction& GetScriptConstruction() const { return ScriptConstruction; }
 
 private:
     friend class FClassBuilder;
@@ -165,6 +170,7 @@ private:
     TArray<FImplementedInterface> Interfaces;
     TMap<FName, FScriptBody> ScriptBodies;
     TArray<TPair<FName, FString>> ScriptDefaults;
+    FScriptConstruction ScriptConstruction;
     UObject* DefaultObject = nullptr;
 };
 

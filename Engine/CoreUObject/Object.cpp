@@ -168,6 +168,15 @@ void ApplyScriptDefaults(UObject* Obj, const UClass* Class)
             P->ImportText(Default.Value, P->ContainerPtrToValuePtr(Obj), Error);
         }
 }
+
+void RunScriptConstruction(UObject* Obj, const UClass* Class)
+{
+    if (!Class || Class->IsNative())
+        return;
+    RunScriptConstruction(Obj, Class->GetSuperClass());
+    if (Class->GetScriptConstruction())
+        Class->GetScriptConstruction()(Obj);
+}
 }
 
 UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
@@ -185,7 +194,11 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     UObject* Obj = Class->CreateObject(Init);
     Stack.pop_back();
     if (Obj)
+    {
         ApplyScriptDefaults(Obj, Class);
+        if (!Obj->IsTemplate())
+            RunScriptConstruction(Obj, Class);
+    }
     return Obj;
 }
 
