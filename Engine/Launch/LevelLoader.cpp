@@ -1,0 +1,178 @@
+#include "Launch/LevelLoader.h"
+#include "Framework/World.h"
+#include "Launch/ComponentSpec.h"
+#include "Launch/ContentFile.h"
+
+namespace
+{
+struct FPlacedActor
+{
+    const FContentSection* Section = nullptr;
+    AActor* Actor = nullptr;
+    TArray<FComponentSpec> Components;
+};
+}
+
+bool FLevelLoader::Load(UWorld* World, const FString& FullPath, const FString& DisplayPath, FResult& Out, FString& OutError)
+{
+    FContentFile File;
+    if (!FContentFile::Load(FullPath, DisplayPath, {}, File, OutError))
+        return false;
+    auto Fail = [&](int32 Line, const FString& Message) {
+        OutError = File.ErrorAt(Line, Message);
+        return false;
+    };
+
+    const FContentSection* LevelSection = nullptr;
+    TArray<FPlacedActor> Placed;
+    auto FindPlaced = [&](const FString& Name) -> FPlacedActor* {
+        for (FPlacedActor& P : Placed)
+            if (P.Section->Name == Name)
+                return &P;
+        return nullptr;
+    };
+
+    // Spawn every actor first, then the components, then the values.
+    for (const FContentSection& Section : File.Sections)
+    {
+        if (Section.Kind == TEXT("Level"))
+        {
+            if (LevelSection)
+                return Fail(Section.Line, TEXT("a level has one [Level] section"));
+            if (!Section.Name.IsEmpty())
+                return Fail(Section.Line, TEXT("[Level] takes no name"));
+            LevelSection = &Section;
+            for (const FContentEntry& E : Section.Entries)
+                if (E.Key != TEXT("GameMode") && E.Key != TEXT("Player"))
+                    return Fail(E.Line, TEXT("unknown key '") + E.Key + TEXT("' in [Level] (GameMode, Player)"));
+            continue;
+        }
+        if (Section.Kind == TEXT("Actor"))
+        {
+            if (!IsContentIdentifier(Section.Name))
+                return Fail(Section.Line, TEXT("an actor needs a name of letters, digits and underscores: [Actor Name]"));
+            if (FindPlaced(Section.Name))
+                return Fail(Section.Line, TEXT("an actor named ") + Section.Name + TEXT(" is already placed"));
+            const FContentEntry* ClassEntry = Section.Find(TEXT("Class"));
+            if (!ClassEntry)
+                return Fail(Section.Line, TEXT("the actor needs Class=<actor class>"));
+            UClass* Class = FClassRegistry::FindClass(ClassEntry->Value);
+            if (!Class)
+                return Fail(ClassEntry->Line, TEXT("no class named '") + ClassEntry->Value + TEXT("'"));
+            if (!Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+                return Fail(ClassEntry->Line, Class->GetName() + TEXT(" is not an actor class that can be placed"));
+            if (Class->IsChildOf(AGameMode::StaticClass()) || Class->IsChildOf(AGameState::StaticClass()) ||
+                Class->IsChildOf(AController::StaticClass()))
+                return Fail(ClassEntry->Line, Class->GetName() + TEXT(" is made at play start; name a game mode under [Level] GameMode="));
+            FActorSpawnParameters Params;
+            Params.Name = *Section.Name;
+            AActor* Actor = World->SpawnActor(Class, nullptr, nullptr, Params);
+            if (!Actor)
+                return Fail(Section.Line, TEXT("cannot spawn ") + Section.Name + TEXT(" (an object of that name exists)"));
+            FPlacedActor Entry;
+            Entry.Section = &Section;
+            Entry.Actor = Actor;
+            Placed.Add(std::move(Entry));
+            continue;
+        }
+        if (Section.Kind == TEXT("Component"))
+        {
+            int32 Dot = INDEX_NONE;
+            if (!Section.Name.FindChar(u'.', Dot))
+                return Fail(Section.Line, TEXT("name a component as [Component Actor.Name]"));
+            const FString ActorName = Section.Name.Left(Dot);
+            const FString ComponentName = Section.Name.Mid(Dot + 1);
+            FPlacedActor* Owner = FindPlaced(ActorName);
+            if (!Owner)
+                return Fail(Section.Line, TEXT("no actor named ") + ActorName + TEXT(" above this component"));
+            if (!IsContentIdentifier(ComponentName))
+                return Fail(Section.Line, TEXT("a component needs a name of letters, digits and underscores"));
+            FComponentSpec Spec;
+            Spec.Name = ComponentName;
+            Spec.Line = Section.Line;
+            for (const FContentEntry& E : Section.Entries)
+            {
+                if (E.Key == TEXT("Class"))
+                {
+                    Spec.Class = FClassRegistry::FindClass(E.Value);
+                    if (!Spec.Class || !Spec.Class->IsChildOf(UActorComponent::StaticClass()) ||
+                        Spec.Class->HasAnyClassFlags(CLASS_Abstract))
+                        return Fail(E.Line, TEXT("'") + E.Value + TEXT("' is not a component class that can be made"));
+                }
+                else if (E.Key == TEXT("AttachTo"))
+                {
+                    Spec.AttachTo = E.Value;
+                    Spec.AttachLine = E.Line;
+                }
+                else
+                    Spec.Values.Add({E.Key, E.Value, E.Line});
+            }
+            Owner->Components.Add(std::move(Spec));
+            continue;
+        }
+        return Fail(Section.Line, TEXT("unknown section [") + Section.Kind + TEXT("] (Level, Actor or Component)"));
+    }
+
+    for (FPlacedActor& P : Placed)
+    {
+        int32 Line = 0;
+        FString Reason;
+        if (!BuildComponents(P.Actor, P.Components, EContentEdit::Instance, Line, Reason))
+            return Fail(Line, Reason);
+    }
+
+    for (FPlacedActor& P : Placed)
+    {
+        FVector Location = P.Actor->K2_GetActorLocation();
+        FRotator Rotation = P.Actor->K2_GetActorRotation();
+        FVector Scale = P.Actor->GetActorScale3D();
+        bool bPlace = false;
+        for (const FContentEntry& E : P.Section->Entries)
+        {
+            FString Reason;
+            if (E.Key == TEXT("Class"))
+                continue;
+            if (E.Key == TEXT("Location") || E.Key == TEXT("Rotation") || E.Key == TEXT("Scale"))
+            {
+                const bool bOk = E.Key == TEXT("Location") ? TPropertyTypeOf<FVector>::Get().ImportText(E.Value, &Location, Reason)
+                                 : E.Key == TEXT("Rotation") ? TPropertyTypeOf<FRotator>::Get().ImportText(E.Value, &Rotation, Reason)
+                                                             : TPropertyTypeOf<FVector>::Get().ImportText(E.Value, &Scale, Reason);
+                if (!bOk)
+                    return Fail(E.Line, TEXT("bad ") + E.Key + TEXT(": ") + Reason);
+                bPlace = true;
+                continue;
+            }
+            const FProperty* Prop = FPropertyText::FindEditable(P.Actor->GetClass(), E.Key, EContentEdit::Instance, Reason);
+            if (!Prop || !FPropertyText::Import(*Prop, P.Actor, E.Value, Reason))
+                return Fail(E.Line, Reason);
+        }
+        if (bPlace)
+        {
+            USceneComponent* Root = P.Actor->GetRootComponent();
+            if (!Root)
+                return Fail(P.Section->Line, P.Section->Name + TEXT(" has no scene component to place; give it one"));
+            Root->SetWorldLocation(Location);
+            Root->SetWorldRotation(Rotation);
+            Root->SetWorldScale3D(Scale);
+        }
+    }
+
+    if (LevelSection)
+    {
+        if (const FContentEntry* E = LevelSection->Find(TEXT("GameMode")))
+        {
+            Out.GameModeClass = FClassRegistry::FindClass(E->Value);
+            if (!Out.GameModeClass || !Out.GameModeClass->IsChildOf(AGameMode::StaticClass()) ||
+                Out.GameModeClass->HasAnyClassFlags(CLASS_Abstract))
+                return Fail(E->Line, TEXT("'") + E->Value + TEXT("' is not a game mode class"));
+        }
+        if (const FContentEntry* E = LevelSection->Find(TEXT("Player")))
+        {
+            FPlacedActor* Pawn = FindPlaced(E->Value);
+            Out.PlayerPawn = Pawn ? Cast<APawn>(Pawn->Actor) : nullptr;
+            if (!Out.PlayerPawn)
+                return Fail(E->Line, TEXT("no pawn named '") + E->Value + TEXT("' in the level"));
+        }
+    }
+    return true;
+}
