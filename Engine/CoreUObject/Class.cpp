@@ -232,6 +232,15 @@ namespace
 {
 struct FRegistryData
 {
+    // The list of live objects is made first so that it outlives the registry: class defaults
+    // still there at process exit leave that list when they are destroyed here.
+    FRegistryData()
+    {
+        TArray<UObject*> None;
+        GetObjectsOfClass(nullptr, None);
+    }
+    // Class defaults belong to their classes and go with them, last class first.
+    ~FRegistryData() { FClassRegistry::DestroyDefaultObjects(); }
     TArray<UClass*> Classes;
     TArray<std::unique_ptr<UClass>> Owned;
     TArray<std::unique_ptr<UEnum>> Enums;
