@@ -120,6 +120,15 @@ void UWorld::CleanupDestroyedActors()
             Actors.RemoveAt(I);
             if (Dead == GameMode) GameMode = nullptr;
             if (Dead == PlayerController) PlayerController = nullptr;
+            // The framework's own links to the actor go with it, so that nothing reaches it later
+            // (an input action through a destroyed pawn, the game mode's destroyed game state).
+            if (GameMode && GameMode->GameState == Dead) GameMode->GameState = nullptr;
+            if (auto* DeadPawn = Cast<APawn>(Dead))
+                if (DeadPawn->Controller && DeadPawn->Controller->GetPawn() == DeadPawn)
+                    DeadPawn->Controller->Possess(nullptr);
+            if (auto* DeadController = Cast<AController>(Dead))
+                if (APawn* Pawn = DeadController->GetPawn(); Pawn && Pawn->Controller == DeadController)
+                    Pawn->Controller = nullptr;
             delete Dead;
         }
 }
