@@ -128,14 +128,21 @@ void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Results, bool bInc
 // The live object of a class whose path name equals Path (ignoring case), or null.
 UObject* StaticFindObject(const UClass* Class, const FString& Path);
 
+// The live objects of T and its subclasses, as T*, in creation order.
 template <typename T>
 class TObjectRange
 {
 public:
-    TObjectRange() { GetObjectsOfClass(T::StaticClass(), Objects); }
+    TObjectRange()
+    {
+        TArray<UObject*> Found;
+        GetObjectsOfClass(T::StaticClass(), Found);
+        for (UObject* Obj : Found)
+            Objects.Add(static_cast<T*>(Obj));
+    }
     auto begin() const { return Objects.begin(); }
     auto end() const { return Objects.end(); }
 
 private:
-    TArray<UObject*> Objects;
+    TArray<T*> Objects;
 };

@@ -36,7 +36,7 @@ struct FPropertyType
     FString ExportText(const void* Value) const;
     // Reads the text form into Value; on failure Value is unchanged and OutError says why.
     bool ImportText(const FString& Text, void* Value, FString& OutError) const;
-    // "int32", "FString", "TArray<FString>", "UStaticMesh*", ...
+    // "int32", "FString", "TArray<FString>", "StaticMesh*" (class names without their prefix), ...
     FString GetTypeName() const;
 };
 
