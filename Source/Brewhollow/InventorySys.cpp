@@ -61,6 +61,10 @@ TArray<FString> SortedNames(const FJsonValueList& Values)
 // is already out of range; out of range gives the lowest int32.
 int32 DifficultyFromNumber(double Value)
 {
+    // Far outside int32 either way; checked first because narrowing a double past the float
+    // range is not defined.
+    if (!(Value > -1e30 && Value < 1e30))
+        return std::numeric_limits<int32>::min();
     const float Narrowed = float(Value);
     if (!(Narrowed >= -2147483648.0f && Narrowed < 2147483648.0f))
         return std::numeric_limits<int32>::min();

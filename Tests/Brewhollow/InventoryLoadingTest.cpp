@@ -34,6 +34,7 @@ TEST(InventoryLoadingTest, DifficultyGoesThroughSinglePrecisionThenTowardZero)
         {"-2147483648", Lowest},     // in range, exactly
         {"1e39", Lowest},            // past the single-precision range
         {"-1e39", Lowest},
+        {"1e300", Lowest},
         {"true", 1},
         {"false", 0},
         {"\"42\"", 42},
