@@ -144,6 +144,37 @@ TEST_F(ComponentFixture, ScriptGettersOfARootlessActorGiveTheOriginAndNoRotation
     EXPECT_EQ(Rotation.ReturnValue<FRotator>(), FRotator::ZeroRotator);
 }
 
+TEST_F(ComponentFixture, VisibilityReachesChildrenOnlyWhenAskedTo)
+{
+    auto* Actor = Cast<AStaticMeshActor>(World->SpawnActor(AStaticMeshActor::StaticClass()));
+    USceneComponent* Root = Actor->GetStaticMeshComponent();
+    auto* Child = NewObject<UStaticMeshComponent>(Actor, nullptr, FName(TEXT("Child")));
+    auto* Grandchild = NewObject<UTextRenderComponent>(Actor, nullptr, FName(TEXT("Grandchild")));
+    Actor->AddOwnedComponent(Child);
+    Actor->AddOwnedComponent(Grandchild);
+    ASSERT_TRUE(Child->SetupAttachment(Root));
+    ASSERT_TRUE(Grandchild->SetupAttachment(Child));
+    EXPECT_FALSE(Root->SetupAttachment(Grandchild)) << "no attachment loops";
+
+    Root->SetVisibility(false, false);
+    EXPECT_FALSE(Root->IsVisible());
+    EXPECT_TRUE(Child->IsVisible());
+    EXPECT_TRUE(Grandchild->IsVisible());
+    Root->SetVisibility(false, true);
+    EXPECT_FALSE(Child->IsVisible());
+    EXPECT_FALSE(Grandchild->IsVisible());
+    Child->SetVisibility(true, false);
+    EXPECT_TRUE(Child->IsVisible());
+    EXPECT_FALSE(Grandchild->IsVisible());
+
+    // Children follow their parent's location.
+    Actor->SetActorLocation(FVector(0, 0, 100));
+    Child->SetWorldLocation(FVector(10, 0, 100));
+    Actor->SetActorLocation(FVector(0, 0, 200));
+    EXPECT_EQ(Child->GetComponentLocation(), FVector(10, 0, 200));
+    EXPECT_EQ(Grandchild->GetComponentLocation(), FVector(10, 0, 200));
+}
+
 // ---- materials ------------------------------------------------------------------------------
 
 class MaterialFixture : public ComponentFixture

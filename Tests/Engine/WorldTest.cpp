@@ -298,6 +298,29 @@ TEST_F(WorldFlow, TeardownDestroysEveryActorLastSpawnedFirst)
     EXPECT_EQ(Left.Num(), 0);
 }
 
+TEST_F(WorldFlow, SpawnGivesNothingForNoClassANonActorClassOrATakenName)
+{
+    ASSERT_NE(Spawn(AProbeActor::StaticClass(), u"Taken"), nullptr);
+    struct FCase
+    {
+        UClass* Class;
+        bool bSpawns;
+    };
+    for (const FCase Case : {FCase{nullptr, false}, FCase{UProbeComponent::StaticClass(), false},
+                             FCase{UObject::StaticClass(), false}, FCase{AStaticMeshActor::StaticClass(), true}})
+    {
+        FActorSpawnParameters Taken;
+        Taken.Name = u"Taken";
+        EXPECT_EQ(World->SpawnActor(Case.Class, nullptr, nullptr, Taken), nullptr);
+        EXPECT_EQ(World->SpawnActor(Case.Class) != nullptr, Case.bSpawns);
+    }
+    // Each spawned actor gets a name of its own.
+    AActor* One = World->SpawnActor(AProbeActor::StaticClass());
+    AActor* Two = World->SpawnActor(AProbeActor::StaticClass());
+    EXPECT_NE(One->GetName(), Two->GetName());
+    EXPECT_EQ(World->GetActors().Num(), 4);
+}
+
 TEST_F(WorldFlow, DestroyingThePawnOrTheGameStateLeavesNoStaleReference)
 {
     UClass* ModeClass = FClassRegistry::CreateScriptClass(TEXT("BP_ProbePawnMode"), AProbeGameMode::StaticClass());
