@@ -4,12 +4,7 @@
 #include <cstdio>
 #include <cwctype>
 
-TCHAR FChar::ToLower(TCHAR C)
-{
-    if (C < 128)
-        return (C >= u'A' && C <= u'Z') ? TCHAR(C + 32) : C;
-    return TCHAR(std::towlower(wint_t(C)));
-}
+TCHAR FChar::ToLowerWide(TCHAR C) { return TCHAR(std::towlower(wint_t(C))); }
 
 int32 FString::Compare(const FString& Other, ESearchCase Case) const
 {

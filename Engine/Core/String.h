@@ -10,7 +10,13 @@ struct FChar
 {
     // The C library's wide lowering, unit by unit, in the default "C" locale:
     // ASCII is done inline because that is all the C locale changes.
-    static TCHAR ToLower(TCHAR C);
+    static TCHAR ToLower(TCHAR C)
+    {
+        if (C < 128)
+            return (C >= u'A' && C <= u'Z') ? TCHAR(C + 32) : C;
+        return ToLowerWide(C);
+    }
+    static TCHAR ToLowerWide(TCHAR C);
     static bool IsDigit(TCHAR C) { return C >= u'0' && C <= u'9'; }
     static bool IsWhitespace(TCHAR C) { return C == u' ' || (C >= u'\t' && C <= u'\r'); }
 };
