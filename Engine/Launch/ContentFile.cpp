@@ -112,9 +112,9 @@ bool FContentFile::Parse(const FString& Text, const FString& DisplayPath, const 
             Entry.bAppend = true;
             Entry.Key = Entry.Key.Mid(1).TrimStartAndEnd();
         }
-        if (Entry.Key.IsEmpty())
+        if (!IsContentIdentifier(Entry.Key))
         {
-            OutError = Out.ErrorAt(LineNo, TEXT("missing key before '='"));
+            OutError = Out.ErrorAt(LineNo, TEXT("expected Key=Value, got '") + Trimmed + TEXT("'"));
             return false;
         }
         if (!Entry.bAppend)
