@@ -44,16 +44,6 @@ FString Quote(const FString& S)
     return Out + TEXT("\"");
 }
 
-FString QuoteIfNeeded(const FString& S) { return !S.IsEmpty() && S[0] == u'"' ? Quote(S) : S; }
-
-// The characters of a string, name or text value.
-FString PlainText(EPropertyKind Kind, const void* Value)
-{
-    if (Kind == EPropertyKind::Name) return static_cast<const FName*>(Value)->ToString();
-    if (Kind == EPropertyKind::Text) return static_cast<const FText*>(Value)->ToString();
-    return *static_cast<const FString*>(Value);
-}
-
 // A quoted string loses its quotes and escapes; anything else stays as it is.
 bool Unquote(const FString& In, FString& Out)
 {
@@ -216,10 +206,9 @@ FString FPropertyType::ExportText(const void* Value) const
     case EPropertyKind::Int: return FString::FromInt(*static_cast<const int32*>(Value));
     case EPropertyKind::Float: return FString::SanitizeFloat(*static_cast<const float*>(Value));
     case EPropertyKind::Double: return FString::SanitizeFloat(*static_cast<const double*>(Value));
-    // A text that begins with a quote is written quoted, or reading it back would strip its quotes.
-    case EPropertyKind::String:
-    case EPropertyKind::Name:
-    case EPropertyKind::Text: return QuoteIfNeeded(PlainText(Kind, Value));
+    case EPropertyKind::String: return *static_cast<const FString*>(Value);
+    case EPropertyKind::Name: return static_cast<const FName*>(Value)->ToString();
+    case EPropertyKind::Text: return static_cast<const FText*>(Value)->ToString();
     case EPropertyKind::Vector:
     {
         const FVector& V = *static_cast<const FVector*>(Value);
@@ -262,7 +251,7 @@ FString FPropertyType::ExportText(const void* Value) const
             const void* Element = ArrayAt(const_cast<void*>(Value), I);
             const bool bText = Inner->Kind == EPropertyKind::String || Inner->Kind == EPropertyKind::Name ||
                                Inner->Kind == EPropertyKind::Text;
-            Out += bText ? Quote(PlainText(Inner->Kind, Element)) : Inner->ExportText(Element);
+            Out += bText ? Quote(Inner->ExportText(Element)) : Inner->ExportText(Element);
         }
         return Out + TEXT(")");
     }

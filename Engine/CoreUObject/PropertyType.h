@@ -33,6 +33,9 @@ struct FPropertyType
     void (*ArrayResize)(void*, int32) = nullptr;
 
     // The engine's text form: True/False, 12, 1.5, (X=1.0,Y=2.0,Z=3.0), IT_PLANT, None, (a,b).
+    // Strings, names and texts come out bare (quoted only inside arrays): a caller that reads
+    // the text back quotes it first, since ImportText takes a leading quote as the start of
+    // a quoted text.
     FString ExportText(const void* Value) const;
     // Reads the text form into Value; on failure Value is unchanged and OutError says why.
     bool ImportText(const FString& Text, void* Value, FString& OutError) const;

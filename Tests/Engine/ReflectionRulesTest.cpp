@@ -767,26 +767,43 @@ TEST_F(PropertyText, EveryTypeReadsItsTextFormAndWritesItBack)
     EXPECT_EQ(Record->Links[2], Record);
 }
 
+// The quoted form that a caller writes around a bare text before reading it back.
+FString QuotedText(const FString& S)
+{
+    FString Out(TEXT("\""));
+    for (int32 I = 0; I < S.Len(); ++I)
+    {
+        if (S[I] == u'"' || S[I] == u'\\')
+            Out += u'\\';
+        Out += S[I];
+    }
+    return Out + TEXT("\"");
+}
+
 TEST_F(PropertyText, ValuesOfEveryTypeSurviveAWriteAndARead)
 {
     Record->Label = TEXT("\"Quoted\" at the start");
     Record->Tag = FName(TEXT("\"Tag\""));
-    Record->Caption = FText::FromString(TEXT("\"a\", \"b\""));
-    Record->Names = {TEXT("\"x\""), TEXT(" padded "), TEXT("back\\slash")};
+    Record->Caption = FText::FromString(TEXT("\"a\", \\ \"b\""));
+    Record->Names = {TEXT("\"x\""), TEXT(" padded "), TEXT("back\\slash"), TEXT("(a,b)")};
     Record->Ratio = 0.125f;
     Record->Where = FVector(-1.5f, 0, 1e6f);
     for (const char* Name : {"Label", "Tag", "Caption", "Names", "Ratio", "Where"})
     {
         const FProperty* P = Prop(Name);
-        const FString Text = P->ExportText(P->ContainerPtrToValuePtr(Record));
+        FString Text = P->ExportText(P->ContainerPtrToValuePtr(Record));
+        const bool bBareText = P->Type->Kind == EPropertyKind::String || P->Type->Kind == EPropertyKind::Name ||
+                               P->Type->Kind == EPropertyKind::Text;
+        if (bBareText)
+            Text = QuotedText(Text);
         FString Error;
         EXPECT_TRUE(P->ImportText(Text, P->ContainerPtrToValuePtr(Other), Error)) << Name << " " << U8(Text) << ": " << U8(Error);
     }
     EXPECT_EQ(U8(Other->Label), U8(Record->Label));
     EXPECT_EQ(U8(Other->Tag.ToString()), U8(Record->Tag.ToString()));
     EXPECT_EQ(U8(Other->Caption.ToString()), U8(Record->Caption.ToString()));
-    ASSERT_EQ(Other->Names.Num(), 3);
-    for (int32 I = 0; I < 3; ++I)
+    ASSERT_EQ(Other->Names.Num(), 4);
+    for (int32 I = 0; I < 4; ++I)
         EXPECT_EQ(U8(Other->Names[I]), U8(Record->Names[I]));
     EXPECT_EQ(Other->Ratio, 0.125f);
     EXPECT_EQ(Other->Where, Record->Where);
