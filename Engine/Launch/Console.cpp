@@ -454,18 +454,27 @@ bool FConsole::CmdPrint(const TArray<FString>& Args, const FContext&)
 void FConsole::RunScriptEvent(const FScriptEvent& Event, UObject* Self, UFunction* Function, void* Parms)
 {
     const FString Name = Event.ClassName + TEXT(".") + Event.EventName;
+    if (bScriptChainStopped)
+        return;
     if (ScriptDepth >= MaxScriptDepth)
     {
         FLaunchOutput::Error(Event.DisplayPath + TEXT(" (") + Name + TEXT("): script calls nested more than ") +
-                             FString::FromInt(MaxScriptDepth) + TEXT(" deep; the body did not run"));
+                             FString::FromInt(MaxScriptDepth) + TEXT(" deep; the scripts stopped"));
+        bScriptChainStopped = true;
         return;
     }
+    if (ScriptDepth == 0)
+        ScriptCommandsInChain = 0;
     struct FDepthGuard
     {
-        int32& Depth;
-        explicit FDepthGuard(int32& D) : Depth(D) { ++Depth; }
-        ~FDepthGuard() { --Depth; }
-    } Guard(ScriptDepth);
+        FConsole& Console;
+        explicit FDepthGuard(FConsole& C) : Console(C) { ++Console.ScriptDepth; }
+        ~FDepthGuard()
+        {
+            if (--Console.ScriptDepth == 0)
+                Console.bScriptChainStopped = false;
+        }
+    } Guard(*this);
 
     TArray<TPair<FString, FString>> Bindings;
     Bindings.Add({TEXT("self"), Self->GetPathName()});
@@ -484,6 +493,15 @@ void FConsole::RunScriptEvent(const FScriptEvent& Event, UObject* Self, UFunctio
 
     for (const FScriptCommand& Command : Event.Commands)
     {
+        if (bScriptChainStopped)
+            return;
+        if (++ScriptCommandsInChain > MaxScriptCommandsPerChain)
+        {
+            FLaunchOutput::Error(Event.DisplayPath + TEXT(" (") + Name + TEXT("): scripts ran more than ") +
+                                 FString::FromInt(MaxScriptCommandsPerChain) + TEXT(" commands for one event; the scripts stopped"));
+            bScriptChainStopped = true;
+            return;
+        }
         FContext Context;
         Context.bInScript = true;
         Context.Where = Event.DisplayPath + TEXT(":") + FString::FromInt(Command.Line) + TEXT(" (") + Name + TEXT(")");

@@ -13,8 +13,11 @@ struct FScriptEvent;
 class FConsole
 {
 public:
-    // Script bodies that raise events that run script bodies stop at this depth.
+    // Script bodies that raise events that run script bodies stop at this depth, and a chain
+    // of bodies started by one event stops after this many commands; either way the whole
+    // chain ends, back to the event that started it.
     static constexpr int32 MaxScriptDepth = 64;
+    static constexpr int32 MaxScriptCommandsPerChain = 100000;
     // No single tick or wait runs more frames than this.
     static constexpr int32 MaxFramesPerCommand = 1000000;
 
@@ -80,6 +83,8 @@ private:
 
     FEngineLoop& Engine;
     int32 ScriptDepth = 0;
+    int32 ScriptCommandsInChain = 0;
+    bool bScriptChainStopped = false;
 };
 
 template <typename FLookup>
