@@ -1,7 +1,6 @@
 #pragma once
 // Line editing, history and completion for the interactive console, through libedit.
 #include "Core/String.h"
-#include <functional>
 
 class FConsole;
 
