@@ -1,5 +1,6 @@
 #include "CoreUObject/Object.h"
 #include "CoreUObject/Class.h"
+#include "CoreUObject/WeakObjectPtr.h"
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -18,10 +19,18 @@ public:
         static std::vector<FObjectInitializer*> Stack;
         return Stack;
     }
+    // Beside each slot, the serial number of the object made in it; weak references compare it.
+    static std::vector<uint64>& SerialNumbers()
+    {
+        static std::vector<uint64> Serials;
+        return Serials;
+    }
     static void Add(UObject* Obj)
     {
+        static uint64 NextSerialNumber = 1;
         Obj->InternalIndex = int32(Objects().size());
         Objects().push_back(Obj);
+        SerialNumbers().push_back(NextSerialNumber++);
     }
     static void Remove(UObject* Obj)
     {
@@ -30,7 +39,17 @@ public:
             All[size_t(Obj->InternalIndex)] = nullptr;
         // Trailing empty slots are dropped so that make-and-destroy loops do not grow the list.
         while (!All.empty() && !All.back())
+        {
             All.pop_back();
+            SerialNumbers().pop_back();
+        }
+    }
+    static int32 IndexOf(const UObject* Obj) { return Obj->InternalIndex; }
+    static uint64 SerialNumberAt(int32 Index)
+    {
+        return Index >= 0 && size_t(Index) < Objects().size() && Objects()[size_t(Index)]
+                   ? SerialNumbers()[size_t(Index)]
+                   : 0;
     }
     static void Init(UObject* Obj)
     {
@@ -50,6 +69,29 @@ public:
             Obj->Outer->InnerObjects.Add(Obj);
     }
 };
+
+FWeakObjectPtr::FWeakObjectPtr(const UObject* Object)
+{
+    if (!Object)
+        return;
+    ObjectIndex = FObjectRegistry::IndexOf(Object);
+    SerialNumber = FObjectRegistry::SerialNumberAt(ObjectIndex);
+    if (SerialNumber == 0)
+        ObjectIndex = INDEX_NONE;
+}
+
+UObject* FWeakObjectPtr::Get() const
+{
+    if (SerialNumber == 0 || FObjectRegistry::SerialNumberAt(ObjectIndex) != SerialNumber)
+        return nullptr;
+    return FObjectRegistry::Objects()[size_t(ObjectIndex)];
+}
+
+void FWeakObjectPtr::Reset()
+{
+    ObjectIndex = INDEX_NONE;
+    SerialNumber = 0;
+}
 
 FObjectInitializer& FObjectInitializer::Get()
 {
