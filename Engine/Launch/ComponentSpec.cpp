@@ -12,18 +12,18 @@ UActorComponent* FindComponent(AActor* Actor, const FString& Name)
 }
 }
 
-bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Specs, EContentEdit Edit, int32& OutLine, FString& OutError)
+bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, EContentEdit Edit, int32& OutLine, FString& OutError)
 {
     TArray<UActorComponent*> Made;
-    for (const FComponentSpec& Spec : Specs)
+    for (const FComponentSpec& Want : Wanted)
     {
-        OutLine = Spec.Line;
-        UActorComponent* Existing = FindComponent(Actor, Spec.Name);
-        if (!Spec.Class)
+        OutLine = Want.Line;
+        UActorComponent* Existing = FindComponent(Actor, Want.Name);
+        if (!Want.Class)
         {
             if (!Existing)
             {
-                OutError = Actor->GetClass()->GetName() + TEXT(" has no component named '") + Spec.Name +
+                OutError = Actor->GetClass()->GetName() + TEXT(" has no component named '") + Want.Name +
                            TEXT("' (give Class= to add one)");
                 return false;
             }
@@ -32,47 +32,47 @@ bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Specs, EConten
         }
         if (Existing)
         {
-            OutError = TEXT("the actor already has a component named '") + Spec.Name + TEXT("'");
+            OutError = TEXT("the actor already has a component named '") + Want.Name + TEXT("'");
             return false;
         }
-        auto* Component = Cast<UActorComponent>(StaticConstructObject(Spec.Class, Actor, FName(Spec.Name)));
+        auto* Component = Cast<UActorComponent>(StaticConstructObject(Want.Class, Actor, FName(Want.Name)));
         if (!Component)
         {
-            OutError = TEXT("cannot make a component of class ") + Spec.Class->GetName();
+            OutError = TEXT("cannot make a component of class ") + Want.Class->GetName();
             return false;
         }
         Actor->AddOwnedComponent(Component);
         Made.Add(Component);
     }
-    for (int32 I = 0; I < Specs.Num(); ++I)
+    for (int32 I = 0; I < Wanted.Num(); ++I)
     {
-        const FComponentSpec& Spec = Specs[I];
+        const FComponentSpec& Want = Wanted[I];
         auto* Scene = Cast<USceneComponent>(Made[I]);
-        if (!Spec.AttachTo.IsEmpty())
+        if (!Want.AttachTo.IsEmpty())
         {
-            OutLine = Spec.AttachLine;
-            auto* Parent = Cast<USceneComponent>(FindComponent(Actor, Spec.AttachTo));
+            OutLine = Want.AttachLine;
+            auto* Parent = Cast<USceneComponent>(FindComponent(Actor, Want.AttachTo));
             if (!Scene || !Parent)
             {
-                OutError = !Scene ? TEXT("'") + Spec.Name + TEXT("' is not a scene component and cannot be attached")
-                                  : TEXT("no scene component named '") + Spec.AttachTo + TEXT("' to attach to");
+                OutError = !Scene ? TEXT("'") + Want.Name + TEXT("' is not a scene component and cannot be attached")
+                                  : TEXT("no scene component named '") + Want.AttachTo + TEXT("' to attach to");
                 return false;
             }
             if (!Scene->SetupAttachment(Parent))
             {
-                OutError = TEXT("attaching '") + Spec.Name + TEXT("' to '") + Spec.AttachTo + TEXT("' would make a loop");
+                OutError = TEXT("attaching '") + Want.Name + TEXT("' to '") + Want.AttachTo + TEXT("' would make a loop");
                 return false;
             }
         }
-        else if (Spec.Class && Scene && !Scene->GetAttachParent())
+        else if (Want.Class && Scene && !Scene->GetAttachParent())
         {
             USceneComponent* Root = Actor->GetRootComponent();
             if (Root && Root != Scene)
                 Scene->SetupAttachment(Root);
         }
     }
-    for (int32 I = 0; I < Specs.Num(); ++I)
-        for (const FContentValue& Value : Specs[I].Values)
+    for (int32 I = 0; I < Wanted.Num(); ++I)
+        for (const FContentValue& Value : Wanted[I].Values)
         {
             OutLine = Value.Line;
             const FProperty* P = FPropertyText::FindEditable(Made[I]->GetClass(), Value.Property, Edit, OutError);

@@ -24,4 +24,4 @@ struct FComponentSpec
 
 // Makes the new components, attaches them (to AttachTo, or else to the actor's root), then
 // sets every value, in that order. False with the reason and the line it concerns.
-bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Specs, EContentEdit Edit, int32& OutLine, FString& OutError);
+bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, EContentEdit Edit, int32& OutLine, FString& OutError);

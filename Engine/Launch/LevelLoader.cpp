@@ -87,27 +87,27 @@ bool FLevelLoader::Load(UWorld* World, const FString& FullPath, const FString& D
                 return Fail(Section.Line, TEXT("no actor named ") + ActorName + TEXT(" above this component"));
             if (!IsContentIdentifier(ComponentName))
                 return Fail(Section.Line, TEXT("a component needs a name of letters, digits and underscores"));
-            FComponentSpec Spec;
-            Spec.Name = ComponentName;
-            Spec.Line = Section.Line;
+            FComponentSpec Want;
+            Want.Name = ComponentName;
+            Want.Line = Section.Line;
             for (const FContentEntry& E : Section.Entries)
             {
                 if (E.Key == TEXT("Class"))
                 {
-                    Spec.Class = FClassRegistry::FindClass(E.Value);
-                    if (!Spec.Class || !Spec.Class->IsChildOf(UActorComponent::StaticClass()) ||
-                        Spec.Class->HasAnyClassFlags(CLASS_Abstract))
+                    Want.Class = FClassRegistry::FindClass(E.Value);
+                    if (!Want.Class || !Want.Class->IsChildOf(UActorComponent::StaticClass()) ||
+                        Want.Class->HasAnyClassFlags(CLASS_Abstract))
                         return Fail(E.Line, TEXT("'") + E.Value + TEXT("' is not a component class that can be made"));
                 }
                 else if (E.Key == TEXT("AttachTo"))
                 {
-                    Spec.AttachTo = E.Value;
-                    Spec.AttachLine = E.Line;
+                    Want.AttachTo = E.Value;
+                    Want.AttachLine = E.Line;
                 }
                 else
-                    Spec.Values.Add({E.Key, E.Value, E.Line});
+                    Want.Values.Add({E.Key, E.Value, E.Line});
             }
-            Owner->Components.Add(std::move(Spec));
+            Owner->Components.Add(std::move(Want));
             continue;
         }
         return Fail(Section.Line, TEXT("unknown section [") + Section.Kind + TEXT("] (Level, Actor or Component)"));

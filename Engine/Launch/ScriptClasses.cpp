@@ -278,9 +278,9 @@ bool FScriptClasses::Load(const FString& ProjectDir, FConsole& Console, FString&
                     if (Other->Class == C)
                         Chain.Insert(Other.get(), 0);
             for (const FClassDef* Ancestor : Chain)
-                for (const FComponentSpec& Spec : Ancestor->Components)
-                    if (Spec.Class)
-                        Known.Add({Spec.Name, Spec.Class});
+                for (const FComponentSpec& Want : Ancestor->Components)
+                    if (Want.Class)
+                        Known.Add({Want.Name, Want.Class});
         }
 
         bool bInClass = false;
@@ -305,38 +305,38 @@ bool FScriptClasses::Load(const FString& ProjectDir, FConsole& Console, FString&
                     OutError = File.ErrorAt(Section.Line, TEXT("a component needs a name of letters, digits and underscores"));
                     return false;
                 }
-                FComponentSpec Spec;
-                Spec.Name = Section.Name;
-                Spec.Line = Section.Line;
+                FComponentSpec Want;
+                Want.Name = Section.Name;
+                Want.Line = Section.Line;
                 if (const FContentEntry* ClassEntry = Section.Find(TEXT("Class")))
                 {
-                    Spec.Class = FClassRegistry::FindClass(ClassEntry->Value);
-                    if (!Spec.Class || !Spec.Class->IsChildOf(UActorComponent::StaticClass()) || Spec.Class->HasAnyClassFlags(CLASS_Abstract))
+                    Want.Class = FClassRegistry::FindClass(ClassEntry->Value);
+                    if (!Want.Class || !Want.Class->IsChildOf(UActorComponent::StaticClass()) || Want.Class->HasAnyClassFlags(CLASS_Abstract))
                     {
                         OutError = File.ErrorAt(ClassEntry->Line, TEXT("'") + ClassEntry->Value + TEXT("' is not a component class that can be made"));
                         return false;
                     }
-                    if (FindComponentClass(Known, Spec.Name))
+                    if (FindComponentClass(Known, Want.Name))
                     {
-                        OutError = File.ErrorAt(Section.Line, TEXT("the class already has a component named '") + Spec.Name + TEXT("'"));
+                        OutError = File.ErrorAt(Section.Line, TEXT("the class already has a component named '") + Want.Name + TEXT("'"));
                         return false;
                     }
-                    Known.Add({Spec.Name, Spec.Class});
+                    Known.Add({Want.Name, Want.Class});
                 }
-                else if (!FindComponentClass(Known, Spec.Name))
+                else if (!FindComponentClass(Known, Want.Name))
                 {
-                    OutError = File.ErrorAt(Section.Line, Def.Name + TEXT(" has no component named '") + Spec.Name + TEXT("' (give Class= to add one)"));
+                    OutError = File.ErrorAt(Section.Line, Def.Name + TEXT(" has no component named '") + Want.Name + TEXT("' (give Class= to add one)"));
                     return false;
                 }
-                UClass* ComponentClass = FindComponentClass(Known, Spec.Name);
+                UClass* ComponentClass = FindComponentClass(Known, Want.Name);
                 for (const FContentEntry& E : Section.Entries)
                 {
                     if (E.Key == TEXT("Class"))
                         continue;
                     if (E.Key == TEXT("AttachTo"))
                     {
-                        Spec.AttachTo = E.Value;
-                        Spec.AttachLine = E.Line;
+                        Want.AttachTo = E.Value;
+                        Want.AttachLine = E.Line;
                         continue;
                     }
                     FString Reason;
@@ -346,9 +346,9 @@ bool FScriptClasses::Load(const FString& ProjectDir, FConsole& Console, FString&
                         OutError = File.ErrorAt(E.Line, Reason);
                         return false;
                     }
-                    Spec.Values.Add({E.Key, E.Value, E.Line});
+                    Want.Values.Add({E.Key, E.Value, E.Line});
                 }
-                Def.Components.Add(std::move(Spec));
+                Def.Components.Add(std::move(Want));
                 continue;
             }
             // [Event Name]
@@ -386,17 +386,17 @@ bool FScriptClasses::Load(const FString& ProjectDir, FConsole& Console, FString&
         }
 
         // Check the attachments now that every component of the class is known.
-        for (const FComponentSpec& Spec : Def.Components)
+        for (const FComponentSpec& Want : Def.Components)
         {
-            if (Spec.AttachTo.IsEmpty())
+            if (Want.AttachTo.IsEmpty())
                 continue;
-            UClass* Own = FindComponentClass(Known, Spec.Name);
-            UClass* Parent = FindComponentClass(Known, Spec.AttachTo);
+            UClass* Own = FindComponentClass(Known, Want.Name);
+            UClass* Parent = FindComponentClass(Known, Want.AttachTo);
             if (!Own->IsChildOf(USceneComponent::StaticClass()) || !Parent || !Parent->IsChildOf(USceneComponent::StaticClass()))
             {
-                OutError = File.ErrorAt(Spec.AttachLine, !Own->IsChildOf(USceneComponent::StaticClass())
-                                                             ? TEXT("'") + Spec.Name + TEXT("' is not a scene component and cannot be attached")
-                                                             : TEXT("no scene component named '") + Spec.AttachTo + TEXT("' to attach to"));
+                OutError = File.ErrorAt(Want.AttachLine, !Own->IsChildOf(USceneComponent::StaticClass())
+                                                             ? TEXT("'") + Want.Name + TEXT("' is not a scene component and cannot be attached")
+                                                             : TEXT("no scene component named '") + Want.AttachTo + TEXT("' to attach to"));
                 return false;
             }
         }
