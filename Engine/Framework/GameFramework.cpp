@@ -13,7 +13,7 @@ bool UInputComponent::ProcessAction(const FName& ActionName, EInputEvent KeyEven
         if (Binding.ActionName == ActionName && Binding.KeyEvent == KeyEvent)
         {
             bMatched = true;
-            if (Binding.Object)
+            if (Binding.Object.IsValid())
                 Binding.Handler();
         }
     return bMatched;

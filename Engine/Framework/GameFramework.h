@@ -1,5 +1,6 @@
 #pragma once
 // Pawns, controllers, input, game mode and game state.
+#include "CoreUObject/WeakObjectPtr.h"
 #include "Framework/Actor.h"
 #include <functional>
 
@@ -18,15 +19,17 @@ public:
     {
         FName ActionName;
         EInputEvent KeyEvent;
-        UObject* Object;
+        // Weak: a handler whose object has been destroyed is not run.
+        FWeakObjectPtr Object;
         std::function<void()> Handler;
     };
 
-    // A binding with no object is kept but does nothing when its action is raised.
+    // A binding with no object (or whose object is gone) is kept but does nothing when its
+    // action is raised.
     template <typename UserClass>
     void BindAction(const FName ActionName, const EInputEvent KeyEvent, UserClass* Object, void (UserClass::*Func)())
     {
-        Bindings.Add({ActionName, KeyEvent, Object, [Object, Func] { (Object->*Func)(); }});
+        Bindings.Add({ActionName, KeyEvent, FWeakObjectPtr(Object), [Object, Func] { (Object->*Func)(); }});
     }
     // Runs every binding of the action for the event; true when any binding matched.
     bool ProcessAction(const FName& ActionName, EInputEvent KeyEvent);

@@ -104,7 +104,7 @@ TEST_F(GameCharacterTest, BindsTheSevenActionsOnPressInOrder)
             SCOPED_TRACE(Expected[I].first);
             EXPECT_EQ(U8(Bindings[I].ActionName.ToString()), Expected[I].first);
             EXPECT_EQ(Bindings[I].KeyEvent, IE_Pressed);
-            EXPECT_EQ(Bindings[I].Object, Expected[I].second);
+            EXPECT_EQ(Bindings[I].Object.Get(), Expected[I].second);
         }
     }
 }
