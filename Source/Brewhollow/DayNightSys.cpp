@@ -30,22 +30,9 @@ void ADayNightSys::Tick(float DeltaSeconds)
     }
 }
 
-void ADayNightSys::BeginDay()
-{
-    // A running day is neither restarted nor lengthened; a pause stays in force.
-    if (InDayTime)
-        return;
-    ElapsedDayTime = 0.0f;
-    InDayTime = true;
-    DayIsOver = false;
-    DayLengthSeconds = DayLengthOf(DayTimeMinutes, DayTimeSeconds);
-}
+void ADayNightSys::BeginDay() { BeginDayOf(*this); }
 
-void ADayNightSys::EndDay()
-{
-    if (InDayTime && DayIsOver)
-        InDayTime = false;
-}
+void ADayNightSys::EndDay() { EndDayOf(*this); }
 
 float ADayNightSys::GetPercentageLeft()
 {

@@ -39,22 +39,9 @@ void AMyProjectGameMode::Tick(float DeltaSeconds)
         DayIsOver = true;
 }
 
-void AMyProjectGameMode::BeginDay()
-{
-    // A running day is neither restarted nor lengthened; a pause stays in force.
-    if (InDayTime)
-        return;
-    ElapsedDayTime = 0.0f;
-    InDayTime = true;
-    DayIsOver = false;
-    DayLengthSeconds = DayLengthOf(DayTimeMinutes, DayTimeSeconds);
-}
+void AMyProjectGameMode::BeginDay() { BeginDayOf(*this); }
 
-void AMyProjectGameMode::EndDay()
-{
-    if (InDayTime && DayIsOver)
-        InDayTime = false;
-}
+void AMyProjectGameMode::EndDay() { EndDayOf(*this); }
 
 float AMyProjectGameMode::GetPercentageLeft()
 {
