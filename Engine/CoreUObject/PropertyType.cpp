@@ -32,18 +32,6 @@ bool ParseInteger(const FString& Text, int64 Min, int64 Max, int64& Out)
     return true;
 }
 
-FString Quote(const FString& S)
-{
-    FString Out(TEXT("\""));
-    for (int32 I = 0; I < S.Len(); ++I)
-    {
-        if (S[I] == u'"' || S[I] == u'\\')
-            Out += u'\\';
-        Out += S[I];
-    }
-    return Out + TEXT("\"");
-}
-
 // A quoted string loses its quotes and escapes; anything else stays as it is.
 bool Unquote(const FString& In, FString& Out)
 {
@@ -174,6 +162,18 @@ FString StripObjectWrapper(const FString& Text)
 }
 }
 
+FString FPropertyType::QuoteText(const FString& Text)
+{
+    FString Out(TEXT("\""));
+    for (int32 I = 0; I < Text.Len(); ++I)
+    {
+        if (Text[I] == u'"' || Text[I] == u'\\')
+            Out += u'\\';
+        Out += Text[I];
+    }
+    return Out + TEXT("\"");
+}
+
 FString FPropertyType::GetTypeName() const
 {
     switch (Kind)
@@ -251,7 +251,7 @@ FString FPropertyType::ExportText(const void* Value) const
             const void* Element = ArrayAt(const_cast<void*>(Value), I);
             const bool bText = Inner->Kind == EPropertyKind::String || Inner->Kind == EPropertyKind::Name ||
                                Inner->Kind == EPropertyKind::Text;
-            Out += bText ? Quote(Inner->ExportText(Element)) : Inner->ExportText(Element);
+            Out += bText ? QuoteText(Inner->ExportText(Element)) : Inner->ExportText(Element);
         }
         return Out + TEXT(")");
     }

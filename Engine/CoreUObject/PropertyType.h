@@ -39,6 +39,8 @@ struct FPropertyType
     FString ExportText(const void* Value) const;
     // Reads the text form into Value; on failure Value is unchanged and OutError says why.
     bool ImportText(const FString& Text, void* Value, FString& OutError) const;
+    // Text in double quotes with '"' and '\\' escaped: the form ImportText reads back exactly.
+    static FString QuoteText(const FString& Text);
     // "int32", "FString", "TArray<FString>", "StaticMesh*" (class names without their prefix), ...
     FString GetTypeName() const;
 };

@@ -87,16 +87,7 @@ FString FCommandText::Quote(const FString& Word)
     bool bNeeds = Word.IsEmpty() || Word[0] == u'#';
     for (int32 I = 0; I < Word.Len() && !bNeeds; ++I)
         bNeeds = FChar::IsWhitespace(Word[I]) || Word[I] == u'"' || Word[I] == u'(' || Word[I] == u')';
-    if (!bNeeds)
-        return Word;
-    FString Out(TEXT("\""));
-    for (int32 I = 0; I < Word.Len(); ++I)
-    {
-        if (Word[I] == u'"' || Word[I] == u'\\')
-            Out += u'\\';
-        Out += Word[I];
-    }
-    return Out + TEXT("\"");
+    return bNeeds ? FPropertyType::QuoteText(Word) : Word;
 }
 
 FString FCommandText::ExportValue(const FPropertyType& Type, const void* Value)

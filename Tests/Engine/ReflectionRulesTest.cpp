@@ -768,17 +768,7 @@ TEST_F(PropertyText, EveryTypeReadsItsTextFormAndWritesItBack)
 }
 
 // The quoted form that a caller writes around a bare text before reading it back.
-FString QuotedText(const FString& S)
-{
-    FString Out(TEXT("\""));
-    for (int32 I = 0; I < S.Len(); ++I)
-    {
-        if (S[I] == u'"' || S[I] == u'\\')
-            Out += u'\\';
-        Out += S[I];
-    }
-    return Out + TEXT("\"");
-}
+FString QuotedText(const FString& S) { return FPropertyType::QuoteText(S); }
 
 TEST_F(PropertyText, ValuesOfEveryTypeSurviveAWriteAndARead)
 {
