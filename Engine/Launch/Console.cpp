@@ -25,7 +25,8 @@ namespace
 {
 const TCHAR* const Aliases[] = {TEXT("GameMode"), TEXT("GameState"), TEXT("Player")};
 
-bool IsScriptCallable(const UFunction* F) { return F->HasAnyFunctionFlags(FUNC_BlueprintCallable | FUNC_BlueprintEvent); }
+// Events that scripts may only implement (ReceiveTick, ReceiveBeginPlay) cannot be called from a graph, so not from here either.
+bool IsScriptCallable(const UFunction* F) { return F->HasAnyFunctionFlags(FUNC_BlueprintCallable); }
 bool IsInput(const FProperty& P) { return !P.HasAnyPropertyFlags(CPF_OutParm); }
 
 FString Signature(const UFunction* F)
