@@ -15,7 +15,8 @@ bool ParseDouble(const FString& Text, double& Out)
     char* End = nullptr;
     errno = 0;
     Out = std::strtod(S.c_str(), &End);
-    return End && *End == '\0' && errno != ERANGE;
+    // The whole text: a NUL unit inside it would end the C library's reading early.
+    return End == S.c_str() + S.size() && errno != ERANGE;
 }
 
 bool ParseInteger(const FString& Text, int64 Min, int64 Max, int64& Out)
@@ -26,7 +27,7 @@ bool ParseInteger(const FString& Text, int64 Min, int64 Max, int64& Out)
     char* End = nullptr;
     errno = 0;
     const long long V = std::strtoll(S.c_str(), &End, 10);
-    if (!End || *End != '\0' || errno == ERANGE || V < Min || V > Max)
+    if (End != S.c_str() + S.size() || errno == ERANGE || V < Min || V > Max)
         return false;
     Out = V;
     return true;

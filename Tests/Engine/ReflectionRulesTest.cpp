@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using testing::ElementsAre;
@@ -418,6 +419,43 @@ TEST_F(Reflection2, FunctionsCarryTheirFlagsAndParametersTheirDirections)
     R->ProcessEvent(R->FindFunction(TEXT("Noticed")), nullptr);
     EXPECT_EQ(R->Pokes, 1);
     EXPECT_EQ(R->FindFunction(TEXT("NoSuchFunction")), nullptr);
+}
+
+TEST_F(Reflection2, EveryFunctionsFrameHoldsItsParametersAlignedAndApartWithDefaultValues)
+{
+    // Every registered function, the engine's and the game's: small frames and large ones.
+    int32 Checked = 0;
+    for (UClass* Class : FClassRegistry::GetAllClasses())
+        for (const auto& F : Class->GetOwnFunctions())
+        {
+            FParamFrame Frame(F.get());
+            const uintptr_t Base = reinterpret_cast<uintptr_t>(Frame.Data());
+            EXPECT_EQ(Base % uintptr_t(F->ParmsAlign), 0u) << U8(Class->GetName()) << "." << U8(F->GetName());
+            uintptr_t End = Base;
+            for (const FProperty& P : F->Params)
+            {
+                const uintptr_t At = reinterpret_cast<uintptr_t>(P.ContainerPtrToValuePtr(Frame.Data()));
+                EXPECT_EQ(At % uintptr_t(P.Type->Align), 0u) << U8(F->GetName()) << "." << U8(P.GetName());
+                EXPECT_GE(At, End) << U8(F->GetName()) << "." << U8(P.GetName());
+                End = At + uintptr_t(P.Type->Size);
+                EXPECT_LE(End, Base + uintptr_t(F->ParmsSize)) << U8(F->GetName()) << "." << U8(P.GetName());
+            }
+            ++Checked;
+        }
+    EXPECT_GT(Checked, 0);
+
+    // Values start as their type's default, whichever storage the frame uses.
+    for (const TCHAR* Name : {TEXT("Twice"), TEXT("Mix")})
+    {
+        FParamFrame Frame(UProbeRecord::StaticClass()->FindFunctionByName(Name));
+        for (const FProperty& P : Frame.GetFunction()->Params)
+        {
+            const FString Text = P.ExportText(P.ContainerPtrToValuePtr(Frame.Data()));
+            EXPECT_TRUE(Text == TEXT("0") || Text == TEXT("False") || Text.IsEmpty() || Text == TEXT("()") ||
+                        Text == TEXT("(X=0.0,Y=0.0,Z=0.0)"))
+                << U8(Name) << "." << U8(P.GetName()) << " = " << U8(Text);
+        }
+    }
 }
 
 TEST_F(Reflection2, ScriptBodiesReplaceNativeBodiesAndEventsWithoutBodiesDoNothing)
@@ -870,6 +908,34 @@ TEST_F(PropertyText, BadTextIsRefusedWithAnErrorAndTheValueKept)
         EXPECT_FALSE(Import(Case.Property, Case.Bad, Error)) << Case.Property << " " << U8(Case.Bad);
         EXPECT_FALSE(Error.IsEmpty()) << Case.Property << " " << U8(Case.Bad);
         EXPECT_EQ(Export(Case.Property), Before) << Case.Property << " " << U8(Case.Bad);
+    }
+}
+
+TEST_F(PropertyText, ANumberFollowedByANulUnitIsRefused)
+{
+    // Content files may hold any unit; what follows a NUL is still part of the text.
+    struct FCase
+    {
+        const char* Property;
+        const char16_t* Good;
+        std::u16string_view Bad;
+    };
+    using namespace std::string_view_literals;
+    const FCase Cases[] = {
+        {"Count", u"5", u"12\0junk"sv},
+        {"Small", u"7", u"9\0"sv},
+        {"Ratio", u"1.5", u"2.5\0x"sv},
+        {"Precise", u"2.5", u"3\0.5"sv},
+        {"Where", u"(X=1,Y=2,Z=3)", u"(X=4\0x,Y=5,Z=6)"sv},
+        {"Numbers", u"(1,2)", u"(3,4\0)"sv},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FString Error;
+        ASSERT_TRUE(Import(Case.Property, Case.Good, Error)) << Case.Property;
+        const std::string Before = Export(Case.Property);
+        EXPECT_FALSE(Import(Case.Property, FString(Case.Bad), Error)) << Case.Property;
+        EXPECT_EQ(Export(Case.Property), Before) << Case.Property;
     }
 }
 }
