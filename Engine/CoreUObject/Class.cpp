@@ -1,6 +1,7 @@
 #include "CoreUObject/Class.h"
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 IMPLEMENT_CLASS(UObject, "/Script/CoreUObject")
 void UObject::RegisterClass(TClassBuilder<UObject>& Class) { Class.Config(TEXT("Engine")); }
@@ -26,9 +27,18 @@ const FProperty* UFunction::FindParam(const FName& ParamName) const
 FParamFrame::FParamFrame(const UFunction* InFunction) : Function(InFunction)
 {
     const size_t Align = size_t(std::max(Function->ParmsAlign, 1));
-    Storage = std::make_unique<uint8[]>(size_t(Function->ParmsSize) + Align);
-    const uintptr_t Raw = reinterpret_cast<uintptr_t>(Storage.get());
-    Buffer = reinterpret_cast<void*>((Raw + Align - 1) / Align * Align);
+    const size_t Size = size_t(std::max(Function->ParmsSize, 0));
+    if (Size <= InlineSize && Align <= alignof(std::max_align_t))
+    {
+        std::memset(Inline, 0, Size);
+        Buffer = Inline;
+    }
+    else
+    {
+        Storage = std::make_unique<uint8[]>(Size + Align);
+        const uintptr_t Raw = reinterpret_cast<uintptr_t>(Storage.get());
+        Buffer = reinterpret_cast<void*>((Raw + Align - 1) / Align * Align);
+    }
     for (const FProperty& P : Function->Params)
         P.Type->Construct(P.ContainerPtrToValuePtr(Buffer));
 }

@@ -69,8 +69,12 @@ public:
     T& ReturnValue() { return *static_cast<T*>(Function->GetReturnProperty()->ContainerPtrToValuePtr(Data())); }
 
 private:
+    // Most frames are a few values: they live in the frame itself, so that raising an event
+    // every tick allocates nothing. Larger or more strictly aligned ones go to the heap.
+    static constexpr size_t InlineSize = 64;
     const UFunction* Function;
     std::unique_ptr<uint8[]> Storage;
+    alignas(std::max_align_t) uint8 Inline[InlineSize];
     void* Buffer = nullptr;
 };
 

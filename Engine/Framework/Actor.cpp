@@ -101,12 +101,15 @@ void AActor::BeginPlay()
 {
     for (int32 I = 0; I < OwnedComponents.Num(); ++I)
         OwnedComponents[I]->DispatchBeginPlay();
-    ProcessEvent(FindFunctionChecked(TEXT("ReceiveBeginPlay")), nullptr);
+    static const FName ReceiveBeginPlayName(TEXT("ReceiveBeginPlay"));
+    ProcessEvent(FindFunctionChecked(ReceiveBeginPlayName), nullptr);
 }
 
 void AActor::Tick(float DeltaSeconds)
 {
-    UFunction* ReceiveTick = FindFunctionChecked(TEXT("ReceiveTick"));
+    // Named once: every actor raises this every frame.
+    static const FName ReceiveTickName(TEXT("ReceiveTick"));
+    UFunction* ReceiveTick = FindFunctionChecked(ReceiveTickName);
     FParamFrame Frame(ReceiveTick);
     Frame.Param<float>(0) = DeltaSeconds;
     ProcessEvent(ReceiveTick, Frame.Data());

@@ -22,11 +22,17 @@ UWorld* UActorComponent::GetWorld() const
     return Owner ? Owner->GetWorld() : nullptr;
 }
 
-void UActorComponent::BeginPlay() { ProcessEvent(FindFunctionChecked(TEXT("ReceiveBeginPlay")), nullptr); }
+void UActorComponent::BeginPlay()
+{
+    static const FName ReceiveBeginPlayName(TEXT("ReceiveBeginPlay"));
+    ProcessEvent(FindFunctionChecked(ReceiveBeginPlayName), nullptr);
+}
 
 void UActorComponent::TickComponent(float DeltaTime, ELevelTick, FActorComponentTickFunction*)
 {
-    UFunction* ReceiveTick = FindFunctionChecked(TEXT("ReceiveTick"));
+    // Named once: every ticking component raises this every frame.
+    static const FName ReceiveTickName(TEXT("ReceiveTick"));
+    UFunction* ReceiveTick = FindFunctionChecked(ReceiveTickName);
     FParamFrame Frame(ReceiveTick);
     Frame.Param<float>(0) = DeltaTime;
     ProcessEvent(ReceiveTick, Frame.Data());

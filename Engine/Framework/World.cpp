@@ -74,17 +74,25 @@ void UWorld::BeginPlay(UClass* GameModeClass, APawn* PlayerPawn)
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
     TimeSeconds += DeltaSeconds;
-    const TArray<AActor*> Snapshot = Actors;
-    for (AActor* Actor : Snapshot)
+    // By index up to the counts at the frame's start, without copying the lists every frame:
+    // actors and components only join the ends of their lists during a frame, and those that
+    // join wait for the next one.
+    const int32 NumActors = Actors.Num();
+    for (int32 A = 0; A < NumActors && A < Actors.Num(); ++A)
     {
+        AActor* Actor = Actors[A];
         if (Actor->IsPendingKill() || !Actor->HasActorBegunPlay())
             continue;
         if (Actor->PrimaryActorTick.bCanEverTick)
             Actor->Tick(DeltaSeconds);
-        const TArray<UActorComponent*> Components = Actor->GetComponents();
-        for (UActorComponent* Component : Components)
+        const TArray<UActorComponent*>& Components = Actor->GetComponents();
+        const int32 NumComponents = Components.Num();
+        for (int32 C = 0; C < NumComponents; ++C)
+        {
+            UActorComponent* Component = Components[C];
             if (!Actor->IsPendingKill() && Component->PrimaryComponentTick.bCanEverTick && Component->HasBegunPlay())
                 Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
+        }
     }
     CleanupDestroyedActors();
 }

@@ -220,6 +220,36 @@ TEST_F(WorldFlow, ActorsSpawnedDuringAFrameBeginPlayAtOnceAndFirstTickInTheNext)
                 ElementsAre("A.Tick", "B.Tick", "N.Tick", "N.First.Tick(All)", "N.Third.Tick(All)"));
 }
 
+TEST_F(WorldFlow, ComponentsAddedDuringAFrameTickFromTheFrameAfterTheComponentsThatAddedThem)
+{
+    AProbeActor* A = Spawn(AProbeActor::StaticClass(), u"A");
+    Spawn(AProbeActor::StaticClass(), u"B");
+    int32 ActorTicks = 0, PartTicks = 0;
+    // The actor's own tick adds one before its components are ticked: it is ticked in the same frame.
+    A->OnTick = [&](AProbeActor& Self) {
+        if (ActorTicks++ == 0)
+            AddComponent(&Self, UProbeComponent::StaticClass(), u"Early");
+    };
+    UProbeComponent* Part = AddComponent(A, UProbeComponent::StaticClass(), u"Part");
+    // A component adds several while the actor's list is being walked (enough to move its storage):
+    // they wait for the next frame.
+    Part->OnTick = [&](UProbeComponent&) {
+        if (PartTicks++ == 0)
+            for (const char16_t* Name : {u"L1", u"L2", u"L3", u"L4", u"L5", u"L6", u"L7", u"L8"})
+                AddComponent(A, UProbeComponent::StaticClass(), Name);
+    };
+    World->BeginPlay(nullptr);
+    FProbeLog::Clear();
+
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_THAT(FProbeLog::Matching("Tick(All)"), ElementsAre("A.Part.Tick(All)", "A.Early.Tick(All)"));
+    FProbeLog::Clear();
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_THAT(FProbeLog::Matching("Tick(All)"),
+                ElementsAre("A.Part.Tick(All)", "A.Early.Tick(All)", "A.L1.Tick(All)", "A.L2.Tick(All)", "A.L3.Tick(All)",
+                            "A.L4.Tick(All)", "A.L5.Tick(All)", "A.L6.Tick(All)", "A.L7.Tick(All)", "A.L8.Tick(All)"));
+}
+
 TEST_F(WorldFlow, ActorsDestroyedDuringAFrameStopTickingAndGoAtItsEnd)
 {
     auto* A = Spawn<AProbeCrew>(AProbeCrew::StaticClass(), u"A");
