@@ -257,6 +257,9 @@ void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Results, bool bInc
 
 UObject* StaticFindObject(const UClass* Class, const FString& Path)
 {
+    // An empty path names nothing; without this it would match a world, whose own path is empty.
+    if (Path.IsEmpty())
+        return nullptr;
     for (UObject* Obj : FObjectRegistry::Objects())
         if (Obj && !Obj->IsTemplate() && (!Class || Obj->IsA(Class)) && Obj->GetPathName() == Path)
             return Obj;

@@ -697,6 +697,16 @@ TEST_F(Reflection2, ObjectIterationLeavesOutClassDefaultsAndTheirSubobjects)
     EXPECT_EQ(StaticFindObject(UProbeRecord::StaticClass(), TEXT("box.inner")), Box->Inner);
     EXPECT_EQ(StaticFindObject(UProbeRecord::StaticClass(), TEXT("Default__ProbeRecord")), nullptr);
     EXPECT_EQ(StaticFindObject(UProbeRecordChild::StaticClass(), TEXT("E")), nullptr);
+    // An empty path names nothing, not a world (whose own path is empty), also when it comes from
+    // an object reference's text with nothing between the quotes.
+    UWorld* World = UWorld::CreateWorld();
+    EXPECT_EQ(StaticFindObject(nullptr, FString()), nullptr);
+    EXPECT_EQ(StaticFindObject(UWorld::StaticClass(), FString()), nullptr);
+    FString Error;
+    const FProperty* Target = UProbeRecord::StaticClass()->FindPropertyByName(TEXT("Target"));
+    EXPECT_FALSE(Target->ImportText(TEXT("Object''"), Target->ContainerPtrToValuePtr(A), Error));
+    EXPECT_EQ(A->Target, nullptr);
+    delete World;
     (void)A;
     (void)C;
     (void)D;
