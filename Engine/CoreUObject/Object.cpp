@@ -51,6 +51,15 @@ public:
                    ? SerialNumbers()[size_t(Index)]
                    : 0;
     }
+    static bool HasInnerNamed(const UObject* Outer, const FName& Name)
+    {
+        if (!Outer)
+            return false;
+        for (const UObject* Inner : Outer->InnerObjects)
+            if (Inner->Name == Name)
+                return true;
+        return false;
+    }
     static void Init(UObject* Obj)
     {
         auto& Stack = Constructions();
@@ -191,11 +200,18 @@ UObject* UObject::CreateDefaultSubobject(UClass* SubobjectClass, const FName& Su
 
 namespace
 {
-FName MakeUniqueName(UClass* Class)
+// Class name and a counter, skipping names that an object in the same outer already has
+// (one may have been given that name explicitly).
+FName MakeUniqueName(UClass* Class, UObject* Outer)
 {
     static TMap<FString, int32> Counters;
     int32& Next = Counters.FindOrAdd(Class->GetName());
-    return FName(Class->GetName() + TEXT("_") + FString::FromInt(Next++));
+    for (;;)
+    {
+        FName Candidate(Class->GetName() + TEXT("_") + FString::FromInt(Next++));
+        if (!FObjectRegistry::HasInnerNamed(Outer, Candidate))
+            return Candidate;
+    }
 }
 
 void ApplyScriptDefaults(UObject* Obj, const UClass* Class)
@@ -229,7 +245,7 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     if (!bDefault && Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface))
         return nullptr;
     if (Name.IsNone())
-        Name = MakeUniqueName(Class);
+        Name = MakeUniqueName(Class, Outer);
     FObjectInitializer Init(Class, Outer, Name, Flags);
     auto& Stack = FObjectRegistry::Constructions();
     Stack.push_back(&Init);

@@ -30,6 +30,12 @@ void AController::RegisterClass(TClassBuilder<AController>& Class)
 
 void AController::Possess(APawn* InPawn)
 {
+    // Break the old links both ways, so that no controller or pawn points at one that no
+    // longer belongs to it (and may be destroyed).
+    if (Pawn && Pawn != InPawn && Pawn->Controller == this)
+        Pawn->Controller = nullptr;
+    if (InPawn && InPawn->Controller && InPawn->Controller != this)
+        InPawn->Controller->Pawn = nullptr;
     Pawn = InPawn;
     if (InPawn)
         InPawn->Controller = this;

@@ -42,3 +42,46 @@ TEST(Input, BindingsRunOnlyForLiveObjects)
     EXPECT_EQ(AInputProbe::Presses, 1);
     delete World;
 }
+
+// A pawn taken by a second controller is no longer the first one's, and the first pawn of a
+// controller that takes another is let go: no link points at what it no longer owns.
+TEST(Possession, TakingAnotherPawnBreaksTheOldLinks)
+{
+    UWorld* World = UWorld::CreateWorld();
+    World->BeginPlay(nullptr);
+    auto* First = World->SpawnActor<APawn>();
+    auto* Second = World->SpawnActor<APawn>();
+    auto* A = World->SpawnActor<AController>();
+    auto* B = World->SpawnActor<AController>();
+
+    A->Possess(First);
+    A->Possess(Second);
+    EXPECT_EQ(First->Controller, nullptr);
+    EXPECT_EQ(Second->Controller, A);
+
+    B->Possess(Second);
+    EXPECT_EQ(A->GetPawn(), nullptr);
+    EXPECT_EQ(Second->Controller, B);
+    delete World;
+}
+
+// Generated names skip a name that an actor of the same world was given explicitly.
+TEST(Spawn, GeneratedNamesAvoidNamesAlreadyTaken)
+{
+    UWorld* World = UWorld::CreateWorld();
+    World->BeginPlay(nullptr);
+    TArray<FString> Taken;
+    for (int32 I = 0; I < 3; ++I)
+        Taken.Add(World->SpawnActor<AInputProbe>()->GetName());
+    // The next generated names, taken explicitly first.
+    const int32 Next = int32(Taken.Last().Mid(Taken.Last().Find(TEXT("_"), ESearchCase::CaseSensitive, ESearchDir::FromEnd) + 1).ToNumber()) + 1;
+    const FString Claimed = TEXT("InputProbe_") + FString::FromInt(Next);
+    FActorSpawnParameters Params;
+    Params.Name = *Claimed;
+    ASSERT_NE(World->SpawnActor(AInputProbe::StaticClass(), nullptr, nullptr, Params), nullptr);
+    AActor* Generated = World->SpawnActor<AInputProbe>();
+    ASSERT_NE(Generated, nullptr);
+    EXPECT_NE(Generated->GetName(), Claimed);
+    EXPECT_EQ(World->FindActor(Claimed)->GetName(), Claimed);
+    delete World;
+}
