@@ -394,3 +394,44 @@ TEST_F(BrewingRaiseTest, InteractionEventsReachThePestleAndItsScriptBodies)
     EXPECT_EQ(U8(Ends[0].Args[0]), "CS_HAND");
 }
 }
+
+// What each component is as constructed, before play start changes anything: whether the
+// engine may ever tick it, and the starting values the rules count from.
+TEST(BrewingConstruction, TickFlagsAndStartingValues)
+{
+    const struct
+    {
+        UClass* Class;
+        bool bCanEverTick;
+    } Table[] = {
+        {UCauldron::StaticClass(), false},
+        {UPestle::StaticClass(), false},
+        {UStirring_Base::StaticClass(), true},
+        {USmashableComp::StaticClass(), true},
+        {UIngred_ID::StaticClass(), true},
+    };
+    for (const auto& Row : Table)
+    {
+        SCOPED_TRACE(Row.Class->GetName().ToUTF8());
+        EXPECT_EQ(static_cast<UActorComponent*>(Row.Class->GetDefaultObject())->PrimaryComponentTick.bCanEverTick,
+                  Row.bCanEverTick);
+    }
+
+    const auto* Cauldron = static_cast<UCauldron*>(UCauldron::StaticClass()->GetDefaultObject());
+    EXPECT_TRUE(Cauldron->InCauldron.IsEmpty());
+    EXPECT_TRUE(Cauldron->CurrentRecipe.IsEmpty());
+    EXPECT_EQ(Cauldron->PotionSubclass.GetRaw(), nullptr);
+
+    const auto* Stirring = static_cast<UStirring_Base*>(UStirring_Base::StaticClass()->GetDefaultObject());
+    EXPECT_FALSE(Stirring->Active);
+    EXPECT_EQ(Stirring->Target, nullptr);
+    EXPECT_EQ(Stirring->Progress, 0.0f);
+    EXPECT_EQ(Stirring->RequiredDistance, 0.0f);
+    EXPECT_EQ(Stirring->LastLocation, FVector::ZeroVector);
+
+    const auto* Smash = static_cast<USmashableComp*>(USmashableComp::StaticClass()->GetDefaultObject());
+    EXPECT_EQ(Smash->NumSmashes, 0);
+    EXPECT_FALSE(Smash->Smashed);
+    EXPECT_EQ(Smash->ResetTimer, 0.0f);
+    EXPECT_EQ(Smash->OriginalScale, FVector(1, 1, 1));
+}
