@@ -309,17 +309,29 @@ bool FConsole::CmdCall(const TArray<FString>& Args, const FContext& Context)
     return true;
 }
 
+const FProperty* FConsole::FindScriptProperty(const FContext& Context, const TCHAR* Command, UObject* Obj, const FString& Name) const
+{
+    const FProperty* P = Obj->GetClass()->FindPropertyByName(FName(Name));
+    if (!P)
+    {
+        Fail(Context, Command, Obj->GetClass()->GetName() + TEXT(" has no property '") + Name + TEXT("'"));
+        return nullptr;
+    }
+    if (!P->HasAnyPropertyFlags(CPF_BlueprintVisible))
+    {
+        Fail(Context, Command, TEXT("property '") + P->GetName() + TEXT("' of ") + Obj->GetClass()->GetName() +
+                                   TEXT(" is not visible to scripts"));
+        return nullptr;
+    }
+    return P;
+}
+
 bool FConsole::CmdGet(const TArray<FString>& Args, const FContext& Context)
 {
     UObject* Obj = ResolveObject(Context, TEXT("get"), Args[0]);
-    if (!Obj)
-        return false;
-    const FProperty* P = Obj->GetClass()->FindPropertyByName(FName(Args[1]));
+    const FProperty* P = Obj ? FindScriptProperty(Context, TEXT("get"), Obj, Args[1]) : nullptr;
     if (!P)
-        return Fail(Context, TEXT("get"), Obj->GetClass()->GetName() + TEXT(" has no property '") + Args[1] + TEXT("'"));
-    if (!P->HasAnyPropertyFlags(CPF_BlueprintVisible))
-        return Fail(Context, TEXT("get"), TEXT("property '") + P->GetName() + TEXT("' of ") + Obj->GetClass()->GetName() +
-                                          TEXT(" is not visible to scripts"));
+        return false;
     FLaunchOutput::Line(FCommandText::ExportValue(*P->Type, P->ContainerPtrToValuePtr(Obj)));
     return true;
 }
@@ -327,14 +339,9 @@ bool FConsole::CmdGet(const TArray<FString>& Args, const FContext& Context)
 bool FConsole::CmdSet(const TArray<FString>& Args, const FContext& Context)
 {
     UObject* Obj = ResolveObject(Context, TEXT("set"), Args[0]);
-    if (!Obj)
-        return false;
-    const FProperty* P = Obj->GetClass()->FindPropertyByName(FName(Args[1]));
+    const FProperty* P = Obj ? FindScriptProperty(Context, TEXT("set"), Obj, Args[1]) : nullptr;
     if (!P)
-        return Fail(Context, TEXT("set"), Obj->GetClass()->GetName() + TEXT(" has no property '") + Args[1] + TEXT("'"));
-    if (!P->HasAnyPropertyFlags(CPF_BlueprintVisible))
-        return Fail(Context, TEXT("set"), TEXT("property '") + P->GetName() + TEXT("' of ") + Obj->GetClass()->GetName() +
-                                          TEXT(" is not visible to scripts"));
+        return false;
     if (P->HasAnyPropertyFlags(CPF_BlueprintReadOnly))
         return Fail(Context, TEXT("set"), TEXT("property '") + P->GetName() + TEXT("' of ") + Obj->GetClass()->GetName() +
                                           TEXT(" is read-only for scripts"));

@@ -8,6 +8,7 @@ class FEngineLoop;
 class UObject;
 class UFunction;
 struct FPropertyType;
+class FProperty;
 struct FScriptEvent;
 
 class FConsole
@@ -51,6 +52,8 @@ private:
 
     UObject* FindObject(const FString& Name) const;
     UObject* ResolveObject(const FContext& Context, const FString& Command, const FString& Name) const;
+    // A property of the object that scripts can see, or null after one error line.
+    const FProperty* FindScriptProperty(const FContext& Context, const TCHAR* Command, UObject* Obj, const FString& Name) const;
     bool ImportArgument(const FPropertyType& Type, const FString& Text, void* Value, FString& OutError) const;
 
     bool CmdHelp(const TArray<FString>& Args, const FContext& Context);
