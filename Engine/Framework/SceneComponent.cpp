@@ -156,32 +156,33 @@ UMaterialInstanceDynamic* UMeshComponent::CreateDynamicMaterialInstance(int32 El
     return Instance;
 }
 
-void UMeshComponent::SetScalarParameterValueOnMaterials(const FName ParameterName, const float ParameterValue)
+// Every dynamic instance of the component's materials that declare a parameter, made as needed.
+template <typename FHas, typename FSet>
+static void SetOnMaterialsWith(UMeshComponent& Mesh, FHas&& Has, FSet&& Set)
 {
-    for (int32 I = 0; I < GetNumMaterials(); ++I)
+    for (int32 I = 0; I < Mesh.GetNumMaterials(); ++I)
     {
-        UMaterialInterface* Material = GetMaterial(I);
-        if (!Material || !Material->HasScalarParameter(ParameterName))
+        UMaterialInterface* Material = Mesh.GetMaterial(I);
+        if (!Material || !Has(*Material))
             continue;
         UMaterialInstanceDynamic* Instance = Cast<UMaterialInstanceDynamic>(Material);
-        if (!Instance)
-            Instance = CreateDynamicMaterialInstance(I, Material);
-        Instance->SetScalarParameterValue(ParameterName, ParameterValue);
+        Set(Instance ? *Instance : *Mesh.CreateDynamicMaterialInstance(I, Material));
     }
+}
+
+void UMeshComponent::SetScalarParameterValueOnMaterials(const FName ParameterName, const float ParameterValue)
+{
+    SetOnMaterialsWith(
+        *this, [&](const UMaterialInterface& M) { return M.HasScalarParameter(ParameterName); },
+        [&](UMaterialInstanceDynamic& Instance) { Instance.SetScalarParameterValue(ParameterName, ParameterValue); });
 }
 
 void UMeshComponent::SetVectorParameterValueOnMaterials(const FName ParameterName, const FVector ParameterValue)
 {
-    for (int32 I = 0; I < GetNumMaterials(); ++I)
-    {
-        UMaterialInterface* Material = GetMaterial(I);
-        if (!Material || !Material->HasVectorParameter(ParameterName))
-            continue;
-        UMaterialInstanceDynamic* Instance = Cast<UMaterialInstanceDynamic>(Material);
-        if (!Instance)
-            Instance = CreateDynamicMaterialInstance(I, Material);
-        Instance->SetVectorParameterValue(ParameterName, FLinearColor(ParameterValue.X, ParameterValue.Y, ParameterValue.Z, 1.0f));
-    }
+    const FLinearColor Value(ParameterValue.X, ParameterValue.Y, ParameterValue.Z, 1.0f);
+    SetOnMaterialsWith(
+        *this, [&](const UMaterialInterface& M) { return M.HasVectorParameter(ParameterName); },
+        [&](UMaterialInstanceDynamic& Instance) { Instance.SetVectorParameterValue(ParameterName, Value); });
 }
 
 IMPLEMENT_CLASS(UStaticMeshComponent, "/Script/Engine")
