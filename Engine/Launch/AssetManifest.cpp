@@ -74,6 +74,11 @@ bool FAssetManifest::Load(const FString& FullPath, const FString& DisplayPath, F
         OutError = DisplayPath + TEXT(": cannot be read");
         return false;
     }
+    return LoadText(Text, DisplayPath, OutError);
+}
+
+bool FAssetManifest::LoadText(const FString& Text, const FString& DisplayPath, FString& OutError)
+{
     auto Fail = [&](int32 Line, const FString& Message) {
         OutError = DisplayPath + TEXT(":") + FString::FromInt(Line) + TEXT(": ") + Message;
         return false;

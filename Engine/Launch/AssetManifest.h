@@ -11,4 +11,6 @@ struct FAssetManifest
 {
     // Registers every asset of the file; false with one error line naming the file and line.
     static bool Load(const FString& FullPath, const FString& DisplayPath, FString& OutError);
+    // The same from the manifest's text.
+    static bool LoadText(const FString& Text, const FString& DisplayPath, FString& OutError);
 };

@@ -1,8 +1,11 @@
 #pragma once
 // Components that content gives an actor: new ones of a class, or edits of one it already has.
+// Levels and script classes read their [Component] sections and check them with the same rules.
 #include "Launch/PropertyText.h"
 
 class AActor;
+struct FContentFile;
+struct FContentSection;
 
 struct FContentValue
 {
@@ -21,6 +24,28 @@ struct FComponentSpec
     int32 AttachLine = 0;
     TArray<FContentValue> Values;
 };
+
+// A component an actor has, or will have once the specs before it are built.
+struct FKnownComponent
+{
+    FString Name;
+    UClass* Class = nullptr;
+};
+
+// The components an actor has now.
+TArray<FKnownComponent> KnownComponentsOf(const AActor* Actor);
+
+// Reads a [Component] section for the component Name: Class= (a component class that can be
+// made), AttachTo= and property values. False with one error line naming the file and line.
+bool ReadComponentSection(const FContentFile& File, const FContentSection& Section, const FString& Name,
+                          FComponentSpec& Out, FString& OutError);
+
+// Checks specs against the components the actor has (Known), before anything is made: a new
+// component takes a name not taken, an edit names one that exists, every value is one content
+// may set and reads, and only a scene component attaches, to a scene component. Known gains
+// the new components. Owner ("the actor", "the class") and ClassName word the errors.
+bool CheckComponents(const FContentFile& File, TArray<FKnownComponent>& Known, const TArray<FComponentSpec>& Wanted,
+                     const TCHAR* Owner, const FString& ClassName, EContentEdit Edit, FString& OutError);
 
 // Makes the new components, attaches them (to AttachTo, or else to the actor's root), then
 // sets every value, in that order. False with the reason and the line it concerns.

@@ -79,7 +79,7 @@ TArray<FString> FConsole::CommandNames()
     return Names;
 }
 
-bool FConsole::CheckScriptCommand(const FString& Command, FString& OutError)
+bool FConsole::CheckScriptCommand(const FString& Command, FString& OutError) const
 {
     const FCommand* C = FindCommand(Command);
     if (!C)
@@ -518,7 +518,7 @@ void FConsole::RunScriptEvent(const FScriptEvent& Event, UObject* Self, UFunctio
         for (const FString& Word : Command.Words)
         {
             FString Out, Reason;
-            if (!Substitute(Word, Lookup, Out, Reason))
+            if (!FCommandText::Substitute(Word, Lookup, Out, Reason))
             {
                 bOk = Fail(Context, Command.Words[0], Reason);
                 break;

@@ -1,17 +1,13 @@
 #pragma once
 // The console: one command a line. It reaches the game only the way a script graph could:
 // script-callable functions and events, script-visible properties, spawning, input actions.
-#include "Core/Array.h"
-#include "Core/String.h"
+#include "Launch/ScriptEvent.h"
 
 class FEngineLoop;
-class UObject;
-class UFunction;
 struct FPropertyType;
 class FProperty;
-struct FScriptEvent;
 
-class FConsole
+class FConsole : public IScriptRunner
 {
 public:
     // Script bodies that raise events that run script bodies stop at this depth, and a chain
@@ -27,14 +23,9 @@ public:
     // Runs one line of input; false when it failed (its error line has been printed).
     bool ExecuteLine(const FString& Line);
     // Runs a script class's event body on Self with the event's parameter frame.
-    void RunScriptEvent(const FScriptEvent& Event, UObject* Self, UFunction* Function, void* Parms);
-
-    // Whether a body may use the command; false with a reason for an unknown one or one that
-    // only the player can give (tick, wait).
-    static bool CheckScriptCommand(const FString& Command, FString& OutError);
-    // Replaces $Name in Word through Lookup ($$ is a plain $); false for a name Lookup lacks.
-    template <typename FLookup>
-    static bool Substitute(const FString& Word, FLookup&& Lookup, FString& Out, FString& OutError);
+    void RunScriptEvent(const FScriptEvent& Event, UObject* Self, UFunction* Function, void* Parms) override;
+    // Bodies may use every command but tick and wait.
+    bool CheckScriptCommand(const FString& Command, FString& OutError) const override;
 
     // Candidates for the word being typed, given the words before it.
     TArray<FString> Complete(const TArray<FString>& WordsBefore, const FString& Partial) const;
@@ -89,42 +80,3 @@ private:
     int32 ScriptCommandsInChain = 0;
     bool bScriptChainStopped = false;
 };
-
-template <typename FLookup>
-bool FConsole::Substitute(const FString& Word, FLookup&& Lookup, FString& Out, FString& OutError)
-{
-    Out.Reset();
-    for (int32 I = 0; I < Word.Len(); ++I)
-    {
-        if (Word[I] != u'$')
-        {
-            Out += Word[I];
-            continue;
-        }
-        if (I + 1 < Word.Len() && Word[I + 1] == u'$')
-        {
-            Out += u'$';
-            ++I;
-            continue;
-        }
-        int32 End = I + 1;
-        while (End < Word.Len() && (FChar::IsDigit(Word[End]) || (Word[End] >= u'A' && Word[End] <= u'Z') ||
-                                    (Word[End] >= u'a' && Word[End] <= u'z') || Word[End] == u'_'))
-            ++End;
-        if (End == I + 1)
-        {
-            Out += u'$';
-            continue;
-        }
-        const FString Name = Word.Mid(I + 1, End - I - 1);
-        FString Value;
-        if (!Lookup(Name, Value))
-        {
-            OutError = TEXT("no parameter named $") + Name;
-            return false;
-        }
-        Out += Value;
-        I = End - 1;
-    }
-    return true;
-}

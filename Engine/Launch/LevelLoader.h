@@ -12,6 +12,7 @@
 class UWorld;
 class UClass;
 class APawn;
+struct FContentFile;
 
 struct FLevelLoader
 {
@@ -20,7 +21,10 @@ struct FLevelLoader
         UClass* GameModeClass = nullptr;  // null: the level names none
         APawn* PlayerPawn = nullptr;
     };
+    static bool Place(UWorld* World, const FContentFile& File, FResult& Out, FString& OutError);
     // Places the level's actors in World (before play starts). False with one error line
     // naming the file and line.
     static bool Load(UWorld* World, const FString& FullPath, const FString& DisplayPath, FResult& Out, FString& OutError);
+    // The same from a level's text.
+    static bool LoadText(UWorld* World, const FString& Text, const FString& DisplayPath, FResult& Out, FString& OutError);
 };

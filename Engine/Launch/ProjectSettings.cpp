@@ -75,24 +75,26 @@ bool ParseActionMapping(const FString& Value, FInputActionKeyMapping& Out, FStri
     }
     return true;
 }
+
+struct FKnownSetting
+{
+    const TCHAR* File;
+    const TCHAR* Section;
+    const TCHAR* Key;
+};
+
+const FKnownSetting KnownSettings[] = {
+    {TEXT("DefaultEngine.ini"), TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameDefaultMap")},
+    {TEXT("DefaultEngine.ini"), TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GlobalDefaultGameMode")},
+    {TEXT("DefaultEngine.ini"), TEXT("/Script/Engine.Engine"), TEXT("FixedFrameRate")},
+    {TEXT("DefaultEngine.ini"), TEXT("/Script/Engine.Engine"), TEXT("RandomSeed")},
+    {TEXT("DefaultGame.ini"), TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectName")},
+    {TEXT("DefaultInput.ini"), TEXT("/Script/Engine.InputSettings"), TEXT("ActionMappings")},
+};
 }
 
 bool FProjectSettings::Load(const FString& ProjectDir, FString& OutError)
 {
-    struct FKnownKey
-    {
-        const TCHAR* File;
-        const TCHAR* Section;
-        const TCHAR* Key;
-    };
-    static const FKnownKey Known[] = {
-        {TEXT("DefaultEngine.ini"), TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameDefaultMap")},
-        {TEXT("DefaultEngine.ini"), TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GlobalDefaultGameMode")},
-        {TEXT("DefaultEngine.ini"), TEXT("/Script/Engine.Engine"), TEXT("FixedFrameRate")},
-        {TEXT("DefaultEngine.ini"), TEXT("/Script/Engine.Engine"), TEXT("RandomSeed")},
-        {TEXT("DefaultGame.ini"), TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectName")},
-        {TEXT("DefaultInput.ini"), TEXT("/Script/Engine.InputSettings"), TEXT("ActionMappings")},
-    };
     for (const TCHAR* FileName : {TEXT("DefaultEngine.ini"), TEXT("DefaultGame.ini"), TEXT("DefaultInput.ini")})
     {
         const FString Display = FString(TEXT("Config/")) + FileName;
@@ -101,74 +103,80 @@ bool FProjectSettings::Load(const FString& ProjectDir, FString& OutError)
         if (!std::filesystem::exists(Full.ToUTF8(), Ec))
             continue;
         FContentFile File;
-        if (!FContentFile::Load(Full, Display, {}, File, OutError))
+        if (!FContentFile::Load(Full, Display, {}, File, OutError) || !Apply(FileName, File, OutError))
             return false;
-        for (const FContentSection& Section : File.Sections)
+    }
+    return true;
+}
+
+bool FProjectSettings::LoadText(const FString& FileName, const FString& Text, FString& OutError)
+{
+    FContentFile File;
+    return FContentFile::Parse(Text, TEXT("Config/") + FileName, {}, File, OutError) && Apply(FileName, File, OutError);
+}
+
+bool FProjectSettings::Apply(const FString& FileName, const FContentFile& File, FString& OutError)
+{
+    for (const FContentSection& Section : File.Sections)
+    {
+        const FString Header = Section.Name.IsEmpty() ? Section.Kind : Section.Kind + TEXT(" ") + Section.Name;
+        bool bKnownSection = false;
+        for (const FKnownSetting& K : KnownSettings)
+            bKnownSection |= FString(K.File) == FileName && Header.Equals(K.Section);
+        if (!bKnownSection)
         {
-            const FString Header = Section.Name.IsEmpty() ? Section.Kind : Section.Kind + TEXT(" ") + Section.Name;
-            bool bKnownSection = false;
-            for (const FKnownKey& K : Known)
-                bKnownSection |= FString(K.File) == FString(FileName) && Header.Equals(K.Section);
-            if (!bKnownSection)
+            OutError = File.ErrorAt(Section.Line, TEXT("unknown section [") + Header + TEXT("]"));
+            return false;
+        }
+        for (const FContentEntry& E : Section.Entries)
+        {
+            FString Reason;
+            if (!ApplyEntry(Header, E, Reason))
             {
-                OutError = File.ErrorAt(Section.Line, TEXT("unknown section [") + Header + TEXT("]"));
+                OutError = File.ErrorAt(E.Line, Reason);
                 return false;
             }
-            for (const FContentEntry& E : Section.Entries)
-            {
-                bool bKnownKey = false;
-                for (const FKnownKey& K : Known)
-                    bKnownKey |= Header.Equals(K.Section) && E.Key.Equals(K.Key);
-                if (!bKnownKey)
-                {
-                    OutError = File.ErrorAt(E.Line, TEXT("unknown setting '") + E.Key + TEXT("' in [") + Header + TEXT("]"));
-                    return false;
-                }
-                if (E.bAppend && !E.Key.Equals(TEXT("ActionMappings")))
-                {
-                    OutError = File.ErrorAt(E.Line, TEXT("'") + E.Key + TEXT("' is a single value; write it without '+'"));
-                    return false;
-                }
-                if (E.Key.Equals(TEXT("GameDefaultMap")))
-                    GameDefaultMap = E.Value;
-                else if (E.Key.Equals(TEXT("GlobalDefaultGameMode")))
-                    GlobalDefaultGameMode = E.Value;
-                else if (E.Key.Equals(TEXT("ProjectName")))
-                    ProjectName = E.Value;
-                else if (E.Key.Equals(TEXT("FixedFrameRate")))
-                {
-                    double Rate = 0;
-                    if (!ReadNumber(E.Value, Rate) || !(Rate >= 1.0 && Rate <= 1000.0))
-                    {
-                        OutError = File.ErrorAt(E.Line, TEXT("FixedFrameRate must be a number from 1 to 1000"));
-                        return false;
-                    }
-                    FixedFrameRate = Rate;
-                }
-                else if (E.Key.Equals(TEXT("RandomSeed")))
-                {
-                    double Seed = 0;
-                    if (!ReadNumber(E.Value, Seed) || Seed != std::floor(Seed) || Seed < 0 || Seed > 4294967295.0)
-                    {
-                        OutError = File.ErrorAt(E.Line, TEXT("RandomSeed must be a whole number from 0 to 4294967295"));
-                        return false;
-                    }
-                    bHasRandomSeed = true;
-                    RandomSeed = int64(Seed);
-                }
-                else
-                {
-                    FInputActionKeyMapping Mapping;
-                    FString Reason;
-                    if (!ParseActionMapping(E.Value, Mapping, Reason))
-                    {
-                        OutError = File.ErrorAt(E.Line, Reason);
-                        return false;
-                    }
-                    ActionMappings.Add(Mapping);
-                }
-            }
         }
+    }
+    return true;
+}
+
+bool FProjectSettings::ApplyEntry(const FString& Header, const FContentEntry& E, FString& OutError)
+{
+    bool bKnownKey = false;
+    for (const FKnownSetting& K : KnownSettings)
+        bKnownKey |= Header.Equals(K.Section) && E.Key.Equals(K.Key);
+    if (!bKnownKey)
+        return OutError = TEXT("unknown setting '") + E.Key + TEXT("' in [") + Header + TEXT("]"), false;
+    if (E.bAppend && !E.Key.Equals(TEXT("ActionMappings")))
+        return OutError = TEXT("'") + E.Key + TEXT("' is a single value; write it without '+'"), false;
+    if (E.Key.Equals(TEXT("GameDefaultMap")))
+        GameDefaultMap = E.Value;
+    else if (E.Key.Equals(TEXT("GlobalDefaultGameMode")))
+        GlobalDefaultGameMode = E.Value;
+    else if (E.Key.Equals(TEXT("ProjectName")))
+        ProjectName = E.Value;
+    else if (E.Key.Equals(TEXT("FixedFrameRate")))
+    {
+        double Rate = 0;
+        if (!ReadNumber(E.Value, Rate) || !(Rate >= 1.0 && Rate <= 1000.0))
+            return OutError = TEXT("FixedFrameRate must be a number from 1 to 1000"), false;
+        FixedFrameRate = Rate;
+    }
+    else if (E.Key.Equals(TEXT("RandomSeed")))
+    {
+        double Seed = 0;
+        if (!ReadNumber(E.Value, Seed) || Seed != std::floor(Seed) || Seed < 0 || Seed > 4294967295.0)
+            return OutError = TEXT("RandomSeed must be a whole number from 0 to 4294967295"), false;
+        bHasRandomSeed = true;
+        RandomSeed = int64(Seed);
+    }
+    else
+    {
+        FInputActionKeyMapping Mapping;
+        if (!ParseActionMapping(E.Value, Mapping, OutError))
+            return false;
+        ActionMappings.Add(Mapping);
     }
     return true;
 }

@@ -3,6 +3,9 @@
 #include "Core/Array.h"
 #include "Core/Text.h"
 
+struct FContentFile;
+struct FContentEntry;
+
 struct FInputActionKeyMapping
 {
     FName ActionName;
@@ -25,4 +28,10 @@ struct FProjectSettings
     // Reads the three files of ProjectDir/Config; a missing file leaves its settings at their
     // defaults. False with one error line naming the file and line.
     bool Load(const FString& ProjectDir, FString& OutError);
+    // Applies the text of one of the three files, named by FileName ("DefaultEngine.ini").
+    bool LoadText(const FString& FileName, const FString& Text, FString& OutError);
+
+private:
+    bool Apply(const FString& FileName, const FContentFile& File, FString& OutError);
+    bool ApplyEntry(const FString& Header, const FContentEntry& E, FString& OutError);
 };

@@ -1,7 +1,6 @@
 #include "Launch/ScriptClasses.h"
 #include "Framework/Actor.h"
 #include "Launch/CommandText.h"
-#include "Launch/Console.h"
 #include "Launch/ContentFile.h"
 #include "Launch/LaunchOutput.h"
 #include <algorithm>
@@ -16,6 +15,9 @@ struct FScriptClasses::FClassDef
     const FContentSection* Header = nullptr;
     UClass* Class = nullptr;
     TArray<FComponentSpec> Components;
+    // Every component an actor of the class has once constructed: its native class's, its
+    // script parents', its own.
+    TArray<FKnownComponent> Known;
     bool bTicks = false;
 };
 
@@ -25,30 +27,30 @@ FScriptClasses::~FScriptClasses() = default;
 void FScriptClasses::Reset()
 {
     Classes.Empty();
+    Created.Empty();
     Events.Empty();
     Files.Empty();
 }
 
 namespace
 {
-// The component names and classes an actor of the class has before its own components are
-// added: those its native class constructs, then those of its script parents.
-struct FKnownComponent
+// The project's .script files under Content/, relative to the project folder, in path order.
+std::vector<std::string> FindScriptFiles(const FString& ProjectDir)
 {
-    FString Name;
-    UClass* Class = nullptr;
-};
-
-UClass* FindComponentClass(const TArray<FKnownComponent>& Known, const FString& Name)
-{
-    for (const FKnownComponent& K : Known)
-        if (K.Name == Name)
-            return K.Class;
-    return nullptr;
+    namespace fs = std::filesystem;
+    std::vector<std::string> Paths;
+    std::error_code Ec;
+    const fs::path Content = fs::path(ProjectDir.ToUTF8()) / "Content";
+    if (fs::is_directory(Content, Ec))
+        for (auto It = fs::recursive_directory_iterator(Content, Ec); !Ec && It != fs::recursive_directory_iterator(); It.increment(Ec))
+            if (It->is_regular_file(Ec) && It->path().extension() == ".script")
+                Paths.push_back(It->path().lexically_relative(fs::path(ProjectDir.ToUTF8())).generic_string());
+    std::sort(Paths.begin(), Paths.end());
+    return Paths;
 }
 
 bool ParseEventBody(const FContentFile& File, const FContentSection& Section, const UFunction* Function,
-                    FScriptEvent& Event, FString& OutError)
+                    const IScriptRunner& Runner, FScriptEvent& Event, FString& OutError)
 {
     const FProperty* Return = Function->GetReturnProperty();
     for (const FContentLine& Line : Section.RawLines)
@@ -76,7 +78,7 @@ bool ParseEventBody(const FContentFile& File, const FContentSection& Section, co
                 return false;
             }
         }
-        else if (!FConsole::CheckScriptCommand(Command.Words[0], Reason))
+        else if (!Runner.CheckScriptCommand(Command.Words[0], Reason))
         {
             OutError = File.ErrorAt(Line.Line, Reason);
             return false;
@@ -92,7 +94,7 @@ bool ParseEventBody(const FContentFile& File, const FContentSection& Section, co
         for (const FString& Word : Command.Words)
         {
             FString Ignored;
-            if (!FConsole::Substitute(Word, Known, Ignored, Reason))
+            if (!FCommandText::Substitute(Word, Known, Ignored, Reason))
             {
                 OutError = File.ErrorAt(Line.Line, Reason + TEXT(" in ") + Function->GetName());
                 return false;
@@ -104,80 +106,99 @@ bool ParseEventBody(const FContentFile& File, const FContentSection& Section, co
 }
 }
 
-bool FScriptClasses::Load(const FString& ProjectDir, FConsole& Console, FString& OutError)
+bool FScriptClasses::Load(const FString& ProjectDir, IScriptRunner& Runner, FString& OutError)
 {
-    namespace fs = std::filesystem;
-    std::vector<std::string> Paths;
-    std::error_code Ec;
-    const fs::path Content = fs::path(ProjectDir.ToUTF8()) / "Content";
-    if (fs::is_directory(Content, Ec))
-        for (auto It = fs::recursive_directory_iterator(Content, Ec); !Ec && It != fs::recursive_directory_iterator(); It.increment(Ec))
-            if (It->is_regular_file(Ec) && It->path().extension() == ".script")
-                Paths.push_back(It->path().lexically_relative(fs::path(ProjectDir.ToUTF8())).generic_string());
-    std::sort(Paths.begin(), Paths.end());
-
-    for (const std::string& Rel : Paths)
+    for (const std::string& Rel : FindScriptFiles(ProjectDir))
     {
         auto File = std::make_unique<FContentFile>();
         if (!FContentFile::Load(ProjectDir + FString::FromUTF8(Rel), FString::FromUTF8(Rel), {TEXT("Event")}, *File, OutError))
             return false;
         Files.Add(std::move(File));
     }
+    return DefineClasses(Runner, OutError);
+}
 
-    // Every [Class] section, with the file it came from.
+bool FScriptClasses::LoadSources(const TArray<FScriptSource>& Sources, IScriptRunner& Runner, FString& OutError)
+{
+    for (const FScriptSource& Source : Sources)
+    {
+        auto File = std::make_unique<FContentFile>();
+        if (!FContentFile::Parse(Source.Text, Source.DisplayPath, {TEXT("Event")}, *File, OutError))
+            return false;
+        Files.Add(std::move(File));
+    }
+    return DefineClasses(Runner, OutError);
+}
+
+// Components and bodies come once every class and its defaults exist, so that defaults and
+// bodies may name any script class; parents first, so that a class knows its parents' components.
+bool FScriptClasses::DefineClasses(IScriptRunner& Runner, FString& OutError)
+{
+    if (!CollectClasses(OutError) || !CreateClasses(OutError))
+        return false;
+    for (const auto& Def : Classes)
+        if (!ApplyClassDefaults(*Def, OutError))
+            return false;
+    for (FClassDef* Def : Created)
+    {
+        if (!ReadMembers(*Def, Runner, OutError))
+            return false;
+        SetConstruction(*Def);
+    }
+    return true;
+}
+
+const FScriptClasses::FClassDef* FScriptClasses::FindDef(const UClass* Class) const
+{
+    for (const auto& Def : Classes)
+        if (Def->Class && Def->Class == Class)
+            return Def.get();
+    return nullptr;
+}
+
+// Every [Class] section, with the file it came from.
+bool FScriptClasses::CollectClasses(FString& OutError)
+{
     for (const auto& File : Files)
     {
         bool bHasClass = false;
         for (const FContentSection& Section : File->Sections)
         {
-            if (Section.Kind == TEXT("Class"))
-            {
-                if (!IsContentIdentifier(Section.Name))
-                {
-                    OutError = File->ErrorAt(Section.Line, TEXT("a class needs a name of letters, digits and underscores: [Class BP_Name]"));
-                    return false;
-                }
-                for (const auto& Def : Classes)
-                    if (Def->Name == Section.Name)
-                    {
-                        OutError = File->ErrorAt(Section.Line, TEXT("the script class ") + Section.Name + TEXT(" is defined twice"));
-                        return false;
-                    }
-                if (FClassRegistry::FindClass(Section.Name))
-                {
-                    OutError = File->ErrorAt(Section.Line, TEXT("a class named ") + Section.Name + TEXT(" already exists"));
-                    return false;
-                }
-                if (!Section.Find(TEXT("Parent")))
-                {
-                    OutError = File->ErrorAt(Section.Line, TEXT("the class needs Parent=<class>"));
-                    return false;
-                }
-                auto Def = std::make_unique<FClassDef>();
-                Def->Name = Section.Name;
-                Def->File = File.get();
-                Def->Header = &Section;
-                Classes.Add(std::move(Def));
-                bHasClass = true;
-            }
-            else if (Section.Kind == TEXT("Component") || Section.Kind == TEXT("Event"))
+            auto Fail = [&](const FString& Message) {
+                OutError = File->ErrorAt(Section.Line, Message);
+                return false;
+            };
+            if (Section.Kind == TEXT("Component") || Section.Kind == TEXT("Event"))
             {
                 if (!bHasClass)
-                {
-                    OutError = File->ErrorAt(Section.Line, TEXT("[") + Section.Kind + TEXT("] before any [Class] section"));
-                    return false;
-                }
+                    return Fail(TEXT("[") + Section.Kind + TEXT("] before any [Class] section"));
+                continue;
             }
-            else
-            {
-                OutError = File->ErrorAt(Section.Line, TEXT("unknown section [") + Section.Kind +
-                                                           TEXT("] (Class, Component or Event)"));
-                return false;
-            }
+            if (Section.Kind != TEXT("Class"))
+                return Fail(TEXT("unknown section [") + Section.Kind + TEXT("] (Class, Component or Event)"));
+            if (!IsContentIdentifier(Section.Name))
+                return Fail(TEXT("a class needs a name of letters, digits and underscores: [Class BP_Name]"));
+            for (const auto& Def : Classes)
+                if (Def->Name == Section.Name)
+                    return Fail(TEXT("the script class ") + Section.Name + TEXT(" is defined twice"));
+            if (FClassRegistry::FindClass(Section.Name))
+                return Fail(TEXT("a class named ") + Section.Name + TEXT(" already exists"));
+            if (!Section.Find(TEXT("Parent")))
+                return Fail(TEXT("the class needs Parent=<class>"));
+            auto Def = std::make_unique<FClassDef>();
+            Def->Name = Section.Name;
+            Def->File = File.get();
+            Def->Header = &Section;
+            Classes.Add(std::move(Def));
+            bHasClass = true;
         }
     }
+    return true;
+}
 
-    // Parents first: a script class may derive from another one.
+// Parents first: a script class may derive from another one.
+bool FScriptClasses::CreateClasses(FString& OutError)
+{
     TArray<FClassDef*> Pending;
     for (const auto& Def : Classes)
         Pending.Add(Def.get());
@@ -202,6 +223,7 @@ bool FScriptClasses::Load(const FString& ProjectDir, FConsole& Console, FString&
                 OutError = Def->File->ErrorAt(Def->Header->Line, TEXT("cannot derive ") + Def->Name + TEXT(" from ") + Parent->GetName());
                 return false;
             }
+            Created.Add(Def);
             Pending.RemoveAt(I--);
             bProgress = true;
         }
@@ -216,212 +238,146 @@ bool FScriptClasses::Load(const FString& ProjectDir, FConsole& Console, FString&
             return false;
         }
     }
+    return true;
+}
 
-    for (const auto& DefPtr : Classes)
+// Interfaces= and the property defaults of the [Class] section.
+bool FScriptClasses::ApplyClassDefaults(FClassDef& Def, FString& OutError)
+{
+    for (const FContentEntry& E : Def.Header->Entries)
     {
-        FClassDef& Def = *DefPtr;
-        const FContentFile& File = *Def.File;
-        UClass* Class = Def.Class;
-
-        for (const FContentEntry& E : Def.Header->Entries)
+        if (E.Key == TEXT("Parent"))
+            continue;
+        if (E.Key == TEXT("Interfaces"))
         {
-            if (E.Key == TEXT("Parent"))
-                continue;
-            if (E.Key == TEXT("Interfaces"))
-            {
-                int32 Start = 0;
-                const FString List = E.Value + TEXT(",");
-                for (int32 I = 0; I < List.Len(); ++I)
-                    if (List[I] == u',')
+            int32 Start = 0;
+            const FString List = E.Value + TEXT(",");
+            for (int32 I = 0; I < List.Len(); ++I)
+                if (List[I] == u',')
+                {
+                    const FString Name = List.Mid(Start, I - Start).TrimStartAndEnd();
+                    Start = I + 1;
+                    UClass* Interface = FClassRegistry::FindClass(Name);
+                    if (!Interface || !Interface->HasAnyClassFlags(CLASS_Interface))
                     {
-                        const FString Name = List.Mid(Start, I - Start).TrimStartAndEnd();
-                        Start = I + 1;
-                        UClass* Interface = FClassRegistry::FindClass(Name);
-                        if (!Interface || !Interface->HasAnyClassFlags(CLASS_Interface))
-                        {
-                            OutError = File.ErrorAt(E.Line, TEXT("'") + Name + TEXT("' is not an interface class"));
-                            return false;
-                        }
-                        Class->AddScriptInterface(Interface);
-                    }
-                continue;
-            }
-            FString Reason;
-            const FProperty* P = FPropertyText::FindEditable(Class, E.Key, EContentEdit::ClassDefaults, Reason);
-            if (!P || !FPropertyText::Validate(*P, E.Value, Reason))
-            {
-                OutError = File.ErrorAt(E.Line, Reason);
-                return false;
-            }
-            Class->SetScriptDefault(P->Name, E.Value);
-        }
-    }
-
-    // Components and bodies once every class and its interfaces exist, so that defaults and
-    // bodies may name any script class.
-    for (const auto& DefPtr : Classes)
-    {
-        FClassDef& Def = *DefPtr;
-        const FContentFile& File = *Def.File;
-        UClass* Class = Def.Class;
-        const bool bActor = Class->IsChildOf(AActor::StaticClass());
-
-        TArray<FKnownComponent> Known;
-        if (bActor)
-        {
-            if (auto* NativeDefault = Cast<AActor>(Class->GetNativeClass()->GetDefaultObject()))
-                for (UActorComponent* C : NativeDefault->GetComponents())
-                    Known.Add({C->GetName(), C->GetClass()});
-            TArray<const FClassDef*> Chain;
-            for (UClass* C = Class->GetSuperClass(); C && !C->IsNative(); C = C->GetSuperClass())
-                for (const auto& Other : Classes)
-                    if (Other->Class == C)
-                        Chain.Insert(Other.get(), 0);
-            for (const FClassDef* Ancestor : Chain)
-                for (const FComponentSpec& Want : Ancestor->Components)
-                    if (Want.Class)
-                        Known.Add({Want.Name, Want.Class});
-        }
-
-        bool bInClass = false;
-        for (const FContentSection& Section : File.Sections)
-        {
-            if (Section.Kind == TEXT("Class"))
-            {
-                bInClass = &Section == Def.Header;
-                continue;
-            }
-            if (!bInClass)
-                continue;
-            if (Section.Kind == TEXT("Component"))
-            {
-                if (!bActor)
-                {
-                    OutError = File.ErrorAt(Section.Line, Def.Name + TEXT(" is not an actor class and has no components"));
-                    return false;
-                }
-                if (!IsContentIdentifier(Section.Name))
-                {
-                    OutError = File.ErrorAt(Section.Line, TEXT("a component needs a name of letters, digits and underscores"));
-                    return false;
-                }
-                FComponentSpec Want;
-                Want.Name = Section.Name;
-                Want.Line = Section.Line;
-                if (const FContentEntry* ClassEntry = Section.Find(TEXT("Class")))
-                {
-                    Want.Class = FClassRegistry::FindClass(ClassEntry->Value);
-                    if (!Want.Class || !Want.Class->IsChildOf(UActorComponent::StaticClass()) || Want.Class->HasAnyClassFlags(CLASS_Abstract))
-                    {
-                        OutError = File.ErrorAt(ClassEntry->Line, TEXT("'") + ClassEntry->Value + TEXT("' is not a component class that can be made"));
+                        OutError = Def.File->ErrorAt(E.Line, TEXT("'") + Name + TEXT("' is not an interface class"));
                         return false;
                     }
-                    if (FindComponentClass(Known, Want.Name))
-                    {
-                        OutError = File.ErrorAt(Section.Line, TEXT("the class already has a component named '") + Want.Name + TEXT("'"));
-                        return false;
-                    }
-                    Known.Add({Want.Name, Want.Class});
+                    Def.Class->AddScriptInterface(Interface);
                 }
-                else if (!FindComponentClass(Known, Want.Name))
-                {
-                    OutError = File.ErrorAt(Section.Line, Def.Name + TEXT(" has no component named '") + Want.Name + TEXT("' (give Class= to add one)"));
-                    return false;
-                }
-                UClass* ComponentClass = FindComponentClass(Known, Want.Name);
-                for (const FContentEntry& E : Section.Entries)
-                {
-                    if (E.Key == TEXT("Class"))
-                        continue;
-                    if (E.Key == TEXT("AttachTo"))
-                    {
-                        Want.AttachTo = E.Value;
-                        Want.AttachLine = E.Line;
-                        continue;
-                    }
-                    FString Reason;
-                    const FProperty* P = FPropertyText::FindEditable(ComponentClass, E.Key, EContentEdit::ClassDefaults, Reason);
-                    if (!P || !FPropertyText::Validate(*P, E.Value, Reason))
-                    {
-                        OutError = File.ErrorAt(E.Line, Reason);
-                        return false;
-                    }
-                    Want.Values.Add({E.Key, E.Value, E.Line});
-                }
-                Def.Components.Add(std::move(Want));
-                continue;
-            }
-            // [Event Name]
-            UFunction* Function = Class->FindFunctionByName(FName(Section.Name));
-            if (!Function)
-            {
-                OutError = File.ErrorAt(Section.Line, Def.Name + TEXT(" has no event '") + Section.Name + TEXT("'"));
-                return false;
-            }
-            if (!Function->HasAnyFunctionFlags(FUNC_BlueprintEvent))
-            {
-                OutError = File.ErrorAt(Section.Line, Function->GetName() + TEXT(" is a function, not an event a script can implement"));
-                return false;
-            }
-            for (const auto& Ev : Events)
-                if (Ev->ClassName == Def.Name && Ev->EventName == Function->GetName())
-                {
-                    OutError = File.ErrorAt(Section.Line, TEXT("the event ") + Function->GetName() + TEXT(" has a body already"));
-                    return false;
-                }
-            auto Event = std::make_unique<FScriptEvent>();
-            Event->ClassName = Def.Name;
-            Event->EventName = Function->GetName();
-            Event->DisplayPath = File.DisplayPath;
-            if (!ParseEventBody(File, Section, Function, *Event, OutError))
-                return false;
-            const FScriptEvent* Body = Event.get();
-            FConsole* ConsolePtr = &Console;
-            Class->SetScriptBody(Function->GetFName(), [ConsolePtr, Body](UObject* Self, UFunction* F, void* Parms) {
-                ConsolePtr->RunScriptEvent(*Body, Self, F, Parms);
-            });
-            if (Function->GetName() == TEXT("ReceiveTick"))
-                Def.bTicks = true;
-            Events.Add(std::move(Event));
+            continue;
         }
-
-        // Check the attachments now that every component of the class is known.
-        for (const FComponentSpec& Want : Def.Components)
+        FString Reason;
+        const FProperty* P = FPropertyText::FindEditable(Def.Class, E.Key, EContentEdit::ClassDefaults, Reason);
+        if (!P || !FPropertyText::Validate(*P, E.Value, Reason))
         {
-            if (Want.AttachTo.IsEmpty())
-                continue;
-            UClass* Own = FindComponentClass(Known, Want.Name);
-            UClass* Parent = FindComponentClass(Known, Want.AttachTo);
-            if (!Own->IsChildOf(USceneComponent::StaticClass()) || !Parent || !Parent->IsChildOf(USceneComponent::StaticClass()))
-            {
-                OutError = File.ErrorAt(Want.AttachLine, !Own->IsChildOf(USceneComponent::StaticClass())
-                                                             ? TEXT("'") + Want.Name + TEXT("' is not a scene component and cannot be attached")
-                                                             : TEXT("no scene component named '") + Want.AttachTo + TEXT("' to attach to"));
-                return false;
-            }
+            OutError = Def.File->ErrorAt(E.Line, Reason);
+            return false;
         }
-
-        if (!Def.Components.IsEmpty() || Def.bTicks)
-        {
-            const FClassDef* DefPtrConst = &Def;
-            Class->SetScriptConstruction([DefPtrConst](UObject* Object) {
-                // A script that implements the tick event ticks, as a script graph with a tick node does.
-                if (DefPtrConst->bTicks)
-                {
-                    if (auto* Actor = Cast<AActor>(Object))
-                        Actor->PrimaryActorTick.bCanEverTick = true;
-                    else if (auto* Component = Cast<UActorComponent>(Object))
-                        Component->PrimaryComponentTick.bCanEverTick = true;
-                }
-                auto* Actor = Cast<AActor>(Object);
-                if (!Actor || DefPtrConst->Components.IsEmpty())
-                    return;
-                int32 Line = 0;
-                FString Reason;
-                if (!BuildComponents(Actor, DefPtrConst->Components, EContentEdit::ClassDefaults, Line, Reason))
-                    FLaunchOutput::Error(DefPtrConst->File->ErrorAt(Line, Reason));
-            });
-        }
+        Def.Class->SetScriptDefault(P->Name, E.Value);
     }
     return true;
+}
+
+// The [Component] and [Event] sections below the class's header, in file order, then the
+// components checked against those the class inherits.
+bool FScriptClasses::ReadMembers(FClassDef& Def, IScriptRunner& Runner, FString& OutError)
+{
+    bool bInClass = false;
+    for (const FContentSection& Section : Def.File->Sections)
+    {
+        if (Section.Kind == TEXT("Class"))
+        {
+            bInClass = &Section == Def.Header;
+            continue;
+        }
+        if (!bInClass)
+            continue;
+        const bool bOk = Section.Kind == TEXT("Component") ? ReadComponent(Def, Section, OutError)
+                                                          : BindEvent(Def, Section, Runner, OutError);
+        if (!bOk)
+            return false;
+    }
+    if (const FClassDef* Parent = FindDef(Def.Class->GetSuperClass()))
+        Def.Known = Parent->Known;
+    else if (Def.Class->IsChildOf(AActor::StaticClass()))
+        Def.Known = KnownComponentsOf(Cast<AActor>(Def.Class->GetNativeClass()->GetDefaultObject()));
+    return CheckComponents(*Def.File, Def.Known, Def.Components, TEXT("the class"), Def.Name, EContentEdit::ClassDefaults, OutError);
+}
+
+bool FScriptClasses::ReadComponent(FClassDef& Def, const FContentSection& Section, FString& OutError)
+{
+    if (!Def.Class->IsChildOf(AActor::StaticClass()))
+    {
+        OutError = Def.File->ErrorAt(Section.Line, Def.Name + TEXT(" is not an actor class and has no components"));
+        return false;
+    }
+    FComponentSpec Want;
+    if (!ReadComponentSection(*Def.File, Section, Section.Name, Want, OutError))
+        return false;
+    Def.Components.Add(std::move(Want));
+    return true;
+}
+
+// [Event Name]: a body for an event of the class or of its interfaces, run by Runner.
+bool FScriptClasses::BindEvent(FClassDef& Def, const FContentSection& Section, IScriptRunner& Runner, FString& OutError)
+{
+    const FContentFile& File = *Def.File;
+    UFunction* Function = Def.Class->FindFunctionByName(FName(Section.Name));
+    if (!Function)
+    {
+        OutError = File.ErrorAt(Section.Line, Def.Name + TEXT(" has no event '") + Section.Name + TEXT("'"));
+        return false;
+    }
+    if (!Function->HasAnyFunctionFlags(FUNC_BlueprintEvent))
+    {
+        OutError = File.ErrorAt(Section.Line, Function->GetName() + TEXT(" is a function, not an event a script can implement"));
+        return false;
+    }
+    for (const auto& Ev : Events)
+        if (Ev->ClassName == Def.Name && Ev->EventName == Function->GetName())
+        {
+            OutError = File.ErrorAt(Section.Line, TEXT("the event ") + Function->GetName() + TEXT(" has a body already"));
+            return false;
+        }
+    auto Event = std::make_unique<FScriptEvent>();
+    Event->ClassName = Def.Name;
+    Event->EventName = Function->GetName();
+    Event->DisplayPath = File.DisplayPath;
+    if (!ParseEventBody(File, Section, Function, Runner, *Event, OutError))
+        return false;
+    const FScriptEvent* Body = Event.get();
+    IScriptRunner* RunnerPtr = &Runner;
+    Def.Class->SetScriptBody(Function->GetFName(), [RunnerPtr, Body](UObject* Self, UFunction* F, void* Parms) {
+        RunnerPtr->RunScriptEvent(*Body, Self, F, Parms);
+    });
+    if (Function->GetName() == TEXT("ReceiveTick"))
+        Def.bTicks = true;
+    Events.Add(std::move(Event));
+    return true;
+}
+
+// Every new object of the class gets its components, and ticks when the script implements the tick event.
+void FScriptClasses::SetConstruction(const FClassDef& Def)
+{
+    if (Def.Components.IsEmpty() && !Def.bTicks)
+        return;
+    const FClassDef* DefPtr = &Def;
+    Def.Class->SetScriptConstruction([DefPtr](UObject* Object) {
+        // A script that implements the tick event ticks, as a script graph with a tick node does.
+        if (DefPtr->bTicks)
+        {
+            if (auto* Actor = Cast<AActor>(Object))
+                Actor->PrimaryActorTick.bCanEverTick = true;
+            else if (auto* Component = Cast<UActorComponent>(Object))
+                Component->PrimaryComponentTick.bCanEverTick = true;
+        }
+        auto* Actor = Cast<AActor>(Object);
+        if (!Actor || DefPtr->Components.IsEmpty())
+            return;
+        int32 Line = 0;
+        FString Reason;
+        if (!BuildComponents(Actor, DefPtr->Components, EContentEdit::ClassDefaults, Line, Reason))
+            FLaunchOutput::Error(DefPtr->File->ErrorAt(Line, Reason));
+    });
 }
