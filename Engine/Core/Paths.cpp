@@ -34,3 +34,9 @@ FString FPaths::ConvertRelativePathToFull(const FString& Path)
         Text += '/';
     return FString::FromUTF8(Text);
 }
+
+bool FPaths::FileExists(const FString& Path)
+{
+    std::error_code Error;
+    return std::filesystem::is_regular_file(Path.ToUTF8(), Error);
+}

@@ -8,4 +8,6 @@ struct FPaths
     static void SetProjectDir(const FString& Dir);
     // A relative path made absolute against the process's working folder; "." and ".." folded.
     static FString ConvertRelativePathToFull(const FString& Path);
+    // Whether a regular file stands at the path (a folder is not one).
+    static bool FileExists(const FString& Path);
 };

@@ -1,10 +1,29 @@
 #include "Brewhollow/BrewhollowGameState.h"
 #include "Brewhollow/InventorySys.h"
 #include "Core/FileHelper.h"
+#include "Core/Logging.h"
 #include "Core/Paths.h"
 #include "Json/Json.h"
 
 IMPLEMENT_CLASS(ABrewhollowGameState, "/Script/Brewhollow")
+
+namespace
+{
+// Reads and parses the data file into Root. Says what makes the file unusable, or nothing
+// when Root holds its root object.
+FString ReadDataFile(const FString& Path, TSharedPtr<FJsonObject>& Root)
+{
+    FString JsonText;
+    if (!FFileHelper::LoadFileToString(JsonText, *Path))
+        return FPaths::FileExists(Path) ? TEXT("cannot be read") : TEXT("is missing");
+    if (JsonText.IsEmpty())
+        return TEXT("is empty");
+    const TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(JsonText);
+    if (FJsonSerializer::Deserialize(Reader, Root))
+        return FString();
+    return TEXT("is not valid: ") + Reader->GetErrorMessage();
+}
+}
 
 FInventorySys* ABrewhollowGameState::Inventory = nullptr;
 
@@ -43,11 +62,12 @@ void ABrewhollowGameState::InitializeInventory(const FString& FileName)
 void ABrewhollowGameState::LoadJsonData()
 {
     const FString Path = FPaths::ConvertRelativePathToFull(FPaths::ProjectDir()) + TEXT("//") + JsonFileName;
-    // Whatever fails here leaves the text or the root empty; the loader is handed it regardless.
-    FString JsonText;
-    FFileHelper::LoadFileToString(JsonText, *Path);
+    // A file that cannot be used leaves the root empty and the inventory without records; the
+    // game plays on, and the user is told why.
     TSharedPtr<FJsonObject> Root;
-    FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(JsonText), Root);
+    const FString Problem = ReadDataFile(Path, Root);
+    if (!Problem.IsEmpty())
+        FLog::Warning(TEXT("no ingredients or recipes loaded: data file '") + JsonFileName + TEXT("' ") + Problem);
     if (Inventory)
         Inventory->LoadFromJson(Root);
 }

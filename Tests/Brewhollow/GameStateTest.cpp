@@ -1,4 +1,5 @@
 #include "Brewhollow/InventorySys.h"
+#include "Core/Logging.h"
 #include "GameFixture.h"
 #include <functional>
 #include <vector>
@@ -144,10 +145,13 @@ TEST_F(GameStateTest, TheFileIsTheProjectFolderJoinedWithTheNameAsItStands)
         NewWorld();
         std::filesystem::remove_all(ProjectFolder);
         std::filesystem::create_directories(ProjectFolder);
+        const FLogCapture Log;
         StartLevel(Case.JsonFile, Case.FileOnDisk, R"({"Recipes": [{"Name": "Marker"}]})");
         FInventorySys* Inventory = ABrewhollowGameState::GetInventory();
         ASSERT_NE(Inventory, nullptr);
         EXPECT_EQ(Inventory->FindRecipe(TEXT("Marker")) != nullptr, Case.bFound);
+        // A file that loads is not mentioned; one that is not there gets its warning.
+        EXPECT_EQ(Log.GetLines().Num(), Case.bFound ? 0 : 1);
         EXPECT_TRUE(GetGameState()->JsonFileName.Equals(Case.JsonFile));
     }
 }
@@ -165,31 +169,59 @@ TEST_F(GameStateTest, ARelativeProjectFolderIsMadeAbsoluteFirst)
     EXPECT_NE(ABrewhollowGameState::GetInventory()->FindRecipe(TEXT("Marker")), nullptr);
 }
 
-TEST_F(GameStateTest, AnUnusableDataFileLeavesAnEmptyInventory)
+// Why the reader refuses a text, as the reader itself words it.
+FString ReaderMessage(const std::string& Utf8)
 {
+    const TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(FString::FromUTF8(Utf8));
+    TSharedPtr<FJsonObject> Root;
+    EXPECT_FALSE(FJsonSerializer::Deserialize(Reader, Root));
+    EXPECT_FALSE(Reader->GetErrorMessage().IsEmpty());
+    return Reader->GetErrorMessage();
+}
+
+TEST_F(GameStateTest, AnUnusableDataFileLeavesAnEmptyInventoryAndOneWarning)
+{
+    enum class EFile
+    {
+        None,
+        Folder,
+        Text
+    };
     struct FCase
     {
         const char* Label;
-        const char* Text;  // null: no file at all
+        EFile File;
+        std::string Text;
+        const TCHAR* Reason;  // null: the reader's own message
+        bool bAtOffset;       // the reader's message says where it stopped
     };
+    using namespace std::string_literals;
     const FCase Cases[] = {
-        {"missing", nullptr},
-        {"empty", ""},
-        {"blank", " \n\t"},
-        {"cut short", R"({"Recipes": [{"Name": "Tea")"},
-        {"trailing text", R"({"Recipes": [{"Name": "Tea"}]} x)"},
-        {"array root", R"([{"Recipes": [{"Name": "Tea"}]}])"},
-        {"string root", R"("Tea")"},
-        {"number root", "3"},
-        {"null root", "null"},
+        {"missing", EFile::None, "", TEXT("is missing"), false},
+        {"a folder", EFile::Folder, "", TEXT("is missing"), false},
+        {"empty", EFile::Text, "", TEXT("is empty"), false},
+        {"a byte-order mark alone", EFile::Text, "\xEF\xBB\xBF", TEXT("is empty"), false},
+        {"blank", EFile::Text, " \n\t", nullptr, true},
+        {"cut short", EFile::Text, R"({"Recipes": [{"Name": "Tea")", nullptr, true},
+        {"trailing text", EFile::Text, R"({"Recipes": [{"Name": "Tea"}]} x)", nullptr, true},
+        {"a stray NUL", EFile::Text, "{\"Recipes\": [{\"Name\": \"Tea\"}]}\0 "s, nullptr, true},
+        {"a number out of range", EFile::Text,
+         R"({"Recipes": [{"Name": "Tea"}, {"Name": "Big", "Difficulty": 1e309}]})", nullptr, true},
+        {"array root", EFile::Text, R"([{"Recipes": [{"Name": "Tea"}]}])", nullptr, false},
+        {"string root", EFile::Text, R"("Tea")", nullptr, false},
+        {"number root", EFile::Text, "3", nullptr, false},
+        {"null root", EFile::Text, "null", nullptr, false},
     };
     for (const FCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Label);
         NewWorld();
-        std::filesystem::remove(ProjectFolder / "Data.json");
-        if (Case.Text)
+        std::filesystem::remove_all(ProjectFolder / "Data.json");
+        if (Case.File == EFile::Folder)
+            std::filesystem::create_directories(ProjectFolder / "Data.json");
+        if (Case.File == EFile::Text)
             WriteProjectFile("Data.json", Case.Text);
+        const FLogCapture Log;
         BeginPlay(MakeGameModeClass(TEXT("Data.json")));
         FInventorySys* Inventory = ABrewhollowGameState::GetInventory();
         ASSERT_NE(Inventory, nullptr);
@@ -197,6 +229,15 @@ TEST_F(GameStateTest, AnUnusableDataFileLeavesAnEmptyInventory)
         EXPECT_EQ(Inventory->RecipeMap.Num(), 0);
         EXPECT_EQ(Inventory->GetRecipeNames().Num(), 0);
         ExpectAnswers(*GetGameState(), TEXT("Tea"), {-1, {}, false});
+
+        const FString Reason = Case.Reason ? FString(Case.Reason) : TEXT("is not valid: ") + ReaderMessage(Case.Text);
+        ASSERT_EQ(Log.GetLines().Num(), 1);
+        EXPECT_EQ(Log.GetLines()[0].ToUTF8(),
+                  "warning: no ingredients or recipes loaded: data file 'Data.json' " + Reason.ToUTF8());
+        if (Case.bAtOffset)
+        {
+            EXPECT_TRUE(Reason.Contains(TEXT("at offset"))) << Reason.ToUTF8();
+        }
     }
 }
 
