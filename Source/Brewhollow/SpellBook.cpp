@@ -69,9 +69,15 @@ FString IngredientLabel(const FString& Ingredient)
     return Prefix + Lines;
 }
 
+// A row of stars is read at a glance: twenty times the hardest recipe a catalogue is expected
+// to hold, and a whole percentage scale, still fit, while a stray huge difficulty cannot make
+// the page text run the game out of memory.
+constexpr int32 MaxDifficultyStars = 100;
+
 FString DifficultyStars(int32 Difficulty)
 {
-    return Difficulty > 0 ? FString(std::u16string(size_t(Difficulty), u'*')) : FString();
+    const int32 Stars = std::min(Difficulty, MaxDifficultyStars);
+    return Stars > 0 ? FString(std::u16string(size_t(Stars), u'*')) : FString();
 }
 
 FString ImagePath(const FString& Folder, const FString& ImageName)

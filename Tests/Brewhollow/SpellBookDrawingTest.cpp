@@ -164,23 +164,29 @@ TEST_F(SpellBookDrawingTest, EachIngredientHasItsOwnSlot)
     }
 }
 
-TEST_F(SpellBookDrawingTest, DifficultyIsAStarPerLevel)
+TEST_F(SpellBookDrawingTest, DifficultyIsAStarPerLevelUpToAHundred)
 {
     struct FCase
     {
-        int32 Difficulty;
-        const char* Stars;
+        const char* Difficulty;  // as the data file writes it
+        size_t Stars;
     };
-    const FCase Cases[] = {{3, "***"}, {1, "*"}, {0, ""}, {-1, ""}, {-40, ""}, {10, "**********"}};
+    const FCase Cases[] = {
+        {"3", 3}, {"1", 1}, {"0", 0}, {"-1", 0}, {"-40", 0}, {"10", 10}, {"99", 99}, {"100", 100},
+        // However large the difficulty, the row stops at a hundred.
+        {"101", 100}, {"2147483520", 100}, {"2e9", 100},
+        // Beyond the range of an int32 the difficulty reads as its lowest value: no stars.
+        {"2147483647", 0}, {"1e300", 0}, {"-2e9", 0},
+    };
     std::vector<FRecipe> Recipes;
     for (const FCase& Case : Cases)
-        Recipes.push_back({"Level " + std::to_string(Case.Difficulty), {"Ash", "Bat", "Cedar"},
-                           "\"Difficulty\": " + std::to_string(Case.Difficulty) + ","});
+        Recipes.push_back({std::string("Level ") + Case.Difficulty, {"Ash", "Bat", "Cedar"},
+                           std::string("\"Difficulty\": ") + Case.Difficulty + ","});
     ASpellBook* Book = OpenBook(RecipesJson(Recipes));
     for (const FCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Difficulty);
-        EXPECT_EQ(TextsOf(Book, "Level " + std::to_string(Case.Difficulty)).Difficulty, Case.Stars);
+        EXPECT_EQ(TextsOf(Book, std::string("Level ") + Case.Difficulty).Difficulty, std::string(Case.Stars, '*'));
     }
 }
 
