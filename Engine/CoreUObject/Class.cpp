@@ -1,5 +1,6 @@
 #include "CoreUObject/Class.h"
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -193,8 +194,31 @@ void UClass::AddScriptInterface(UClass* InterfaceClass)
 
 // ---- FClassBuilder -----------------------------------------------------------------------------
 
+void FClassBuilder::Refuse(const FString& Problem) const
+{
+    std::fprintf(stderr, "Fatal: class %s %s\n", Class->GetName().ToUTF8().c_str(), Problem.ToUTF8().c_str());
+    std::abort();
+}
+
+// Properties and functions share one namespace per class, as lookups by name do not say which they want.
+void FClassBuilder::CheckNameFree(const FName& MemberName, const TCHAR* Kind) const
+{
+    const bool bTaken = Class->Properties.ContainsByPredicate([&](const FProperty& P) { return P.Name == MemberName; }) ||
+                        Class->Functions.ContainsByPredicate([&](const auto& F) { return F->Name == MemberName; });
+    if (bTaken)
+        Refuse(FString(TEXT("registers the ")) + Kind + TEXT(" ") + MemberName.ToString() + TEXT(" under a name it already registered"));
+}
+
+void FClassBuilder::CheckParamNames(const UFunction& Fn, size_t Arity, size_t NameCount) const
+{
+    if (NameCount != Arity)
+        Refuse(TEXT("gives the function ") + Fn.GetName() + TEXT(" ") + FString::FromInt(int64(NameCount)) +
+               TEXT(" parameter name(s) for ") + FString::FromInt(int64(Arity)) + TEXT(" parameter(s)"));
+}
+
 FProperty& FClassBuilder::AddProperty(const TCHAR* PropertyName, const FPropertyType& Type, uint64 PropertyFlags)
 {
+    CheckNameFree(FName(PropertyName), TEXT("property"));
     FProperty P;
     P.Name = FName(PropertyName);
     P.Type = &Type;
@@ -205,6 +229,7 @@ FProperty& FClassBuilder::AddProperty(const TCHAR* PropertyName, const FProperty
 
 UFunction& FClassBuilder::AddFunction(const TCHAR* FunctionName, uint32 FunctionFlags)
 {
+    CheckNameFree(FName(FunctionName), TEXT("function"));
     auto Fn = std::make_unique<UFunction>();
     Fn->Name = FName(FunctionName);
     Fn->FunctionFlags = FunctionFlags | FUNC_Public;

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <utility>
 
+class UInterface;
+
 class FProperty
 {
 public:
@@ -191,6 +193,8 @@ public:
     FClassBuilder& Config(const TCHAR* ConfigName) { Class->ConfigName = ConfigName; return *this; }
     FClassBuilder& Flags(uint32 ClassFlags) { Class->ClassFlags |= ClassFlags; return *this; }
 
+protected:
+    // Members are registered through TClassBuilder, which checks that they belong to the class.
     template <typename C, typename T>
     FClassBuilder& Property(const TCHAR* PropertyName, T C::*Member, uint64 PropertyFlags)
     {
@@ -228,11 +232,32 @@ private:
     template <typename R, typename... A>
     UFunction& AddSignature(const TCHAR* FunctionName, uint32 FunctionFlags, std::initializer_list<const TCHAR*> ParamNames);
     static void FinishLayout(UFunction& Fn);
+    // A broken class table is a programming error: start-up stops with a message naming the class.
+    [[noreturn]] void Refuse(const FString& Problem) const;
+    void CheckNameFree(const FName& MemberName, const TCHAR* Kind) const;
+    void CheckParamNames(const UFunction& Fn, size_t Arity, size_t NameCount) const;
 
 protected:
     void AddInterface(UClass* InterfaceClass, void* (*NativeCast)(UObject*));
     UClass* Class;
 };
+
+namespace ReflectionDetail
+{
+template <typename F>
+struct TMemberFunction;
+
+// A member function of TClass or of one of its bases; a static function names no class.
+template <typename F, typename TClass>
+constexpr bool IsMemberOf()
+{
+    using Traits = TMemberFunction<F>;
+    if constexpr (Traits::bStatic)
+        return true;
+    else
+        return std::is_base_of_v<typename Traits::Class, TClass>;
+}
+}
 
 // The builder for one native class, which knows the class's C++ type.
 template <typename TClass>
@@ -247,24 +272,30 @@ public:
     template <typename C, typename T>
     TClassBuilder& Property(const TCHAR* Name, T C::*Member, uint64 PropertyFlags)
     {
+        static_assert(std::is_base_of_v<C, TClass>, "a registered property must be a member of the class or of one of its bases");
         FClassBuilder::Property(Name, Member, PropertyFlags);
         return *this;
     }
     template <typename F>
     TClassBuilder& Function(const TCHAR* Name, F Fn, uint32 FunctionFlags, FNames ParamNames = {})
     {
+        static_assert(ReflectionDetail::IsMemberOf<F, TClass>(), "a registered function must be a member of the class or of one of its bases");
         FClassBuilder::Function(Name, Fn, FunctionFlags, ParamNames);
         return *this;
     }
     template <typename F>
     TClassBuilder& NativeEvent(const TCHAR* Name, F Fn, uint32 FunctionFlags, FNames ParamNames = {})
     {
+        static_assert(ReflectionDetail::IsMemberOf<F, TClass>(), "a registered event must be a member of the class or of one of its bases");
         FClassBuilder::NativeEvent(Name, Fn, FunctionFlags, ParamNames);
         return *this;
     }
     template <typename TNative, typename R, typename... A>
     TClassBuilder& InterfaceNativeEvent(const TCHAR* Name, R (TNative::*Fn)(A...), uint32 FunctionFlags, FNames ParamNames = {})
     {
+        // The body belongs to the interface's native half, a plain C++ class beside it.
+        static_assert(std::is_base_of_v<UInterface, TClass>, "only an interface class registers interface events");
+        static_assert(!std::is_base_of_v<UObject, TNative>, "an interface event's body is a member of the interface's native half");
         FClassBuilder::InterfaceNativeEvent(Name, Fn, FunctionFlags, ParamNames);
         return *this;
     }
@@ -278,6 +309,8 @@ public:
     template <typename TInterface, typename TNative>
     TClassBuilder& Implements()
     {
+        static_assert(std::is_base_of_v<UInterface, TInterface>, "a class implements an interface class");
+        static_assert(std::is_base_of_v<TNative, TClass>, "the native half of an interface must be a base of the class");
         AddInterface(TInterface::StaticClass(),
                      [](UObject* Obj) -> void* { return static_cast<TNative*>(static_cast<TClass*>(Obj)); });
         return *this;
@@ -370,6 +403,20 @@ std::array<int32, sizeof...(A) + 1> Offsets(const UFunction& Fn)
     return Out;
 }
 
+// Converts to the tag of every reflected class but TExcluded: given to the probes of a class's
+// bases, it leaves out the class's own probe, so the nearest reflected base wins.
+template <typename TExcluded>
+struct TAnyReflectedClassBut
+{
+    template <typename T>
+        requires(!std::is_same_v<T, TExcluded>)
+    operator TReflectedClassTag<T>() const { return {}; }
+};
+
+template <typename T>
+using TNearestReflectedBase =
+    std::remove_pointer_t<decltype(ReflectedClassProbe(static_cast<T*>(nullptr), TAnyReflectedClassBut<T>{}))>;
+
 template <typename F>
 struct TMemberFunction;
 template <typename C, typename R, typename... A>
@@ -386,6 +433,7 @@ UFunction& FClassBuilder::AddSignature(const TCHAR* FunctionName, uint32 Functio
                                        std::initializer_list<const TCHAR*> ParamNames)
 {
     UFunction& Fn = AddFunction(FunctionName, FunctionFlags);
+    CheckParamNames(Fn, sizeof...(A), ParamNames.size());
     const TCHAR* const* NameIt = ParamNames.begin();
     [[maybe_unused]] auto AddParam = [&](const FPropertyType& Type, uint64 Flags) {
         FProperty P;
@@ -468,6 +516,14 @@ FClassBuilder& FClassBuilder::ImplementableEvent(const TCHAR* FunctionName, uint
 template <typename T>
 UClass* FClassRegistry::RegisterNative(const TCHAR* Package)
 {
+    static_assert(std::is_same_v<typename T::ThisClass, T>, "DECLARE_CLASS must name the class it is in");
+    if constexpr (!std::is_same_v<T, UObject>)
+    {
+        static_assert(std::is_base_of_v<typename T::Super, T> && !std::is_same_v<typename T::Super, T>,
+                      "DECLARE_CLASS must name a base class of the class as its superclass");
+        static_assert(std::is_same_v<ReflectionDetail::TNearestReflectedBase<T>, typename T::Super>,
+                      "DECLARE_CLASS must name the class's nearest reflected base as its superclass");
+    }
     UClass* SuperClass = nullptr;
     if constexpr (!std::is_same_v<typename T::Super, T>)
         SuperClass = T::Super::StaticClass();

@@ -41,6 +41,7 @@ public:
     static UClass* StaticClass();
     static void RegisterClass(TClassBuilder<UObject>& Class);
     static constexpr const char* StaticClassCppName() { return "UObject"; }
+    friend UObject* ReflectedClassProbe(UObject*, TReflectedClassTag<UObject>);
 
     UObject();
     explicit UObject(const FObjectInitializer& ObjectInitializer);

@@ -64,14 +64,24 @@ enum EFunctionFlags : uint32
 };
 inline EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B) { return EFunctionFlags(uint32(A) | uint32(B)); }
 
+// Stands for one reflected class in the overload set that finds a class's nearest reflected
+// ancestor (see ReflectedClassProbe below and RegisterNative).
+template <typename TClass>
+struct TReflectedClassTag
+{
+};
+
 // Declares the reflection hooks of a class; IMPLEMENT_CLASS in its source file registers it.
+// The friend is never defined: overload resolution over the probes of a class's bases picks
+// the nearest reflected one, which registration checks against TSuperClass.
 #define DECLARE_CLASS(TClass, TSuperClass)                                                          \
 public:                                                                                             \
     using Super = TSuperClass;                                                                      \
     using ThisClass = TClass;                                                                       \
     static UClass* StaticClass();                                                                   \
     static void RegisterClass(TClassBuilder<TClass>& Class);                                        \
-    static constexpr const char* StaticClassCppName() { return #TClass; }
+    static constexpr const char* StaticClassCppName() { return #TClass; }                           \
+    friend TClass* ReflectedClassProbe(TClass*, TReflectedClassTag<TClass>);
 
 #define IMPLEMENT_CLASS(TClass, Package)                                                            \
     UClass* TClass::StaticClass()                                                                   \
