@@ -1,0 +1,4 @@
+// expect: CoreUObject/Object.h
+// module: Core
+// Core stands alone.
+#include "CoreUObject/Object.h"

@@ -1,0 +1,19 @@
+// expect: a registered property must be a member of the class or of one of its bases
+// module: CoreUObject
+#include "CoreUObject/Class.h"
+
+class UShelf : public UObject
+{
+    DECLARE_CLASS(UShelf, UObject)
+public:
+    int32 Jars = 0;
+};
+IMPLEMENT_CLASS(UShelf, "/Script/CompileCheck")
+void UShelf::RegisterClass(TClassBuilder<UShelf>& Class) {}
+
+class UCellar : public UObject
+{
+    DECLARE_CLASS(UCellar, UObject)
+};
+IMPLEMENT_CLASS(UCellar, "/Script/CompileCheck")
+void UCellar::RegisterClass(TClassBuilder<UCellar>& Class) { Class.Property(TEXT("Jars"), &UShelf::Jars, CPF_Edit); }
