@@ -84,6 +84,33 @@ int64 UEnum::GetMaxEnumValue() const { return Names.IsEmpty() ? 0 : Names.Last()
 
 // ---- UClass ------------------------------------------------------------------------------------
 
+namespace
+{
+// Counts changes to any class's functions, properties, interfaces or script bodies. A change to
+// one class can change lookups in every class below it, so every remembered lookup is dropped.
+uint64& ReflectionGeneration()
+{
+    static uint64 Generation = 1;
+    return Generation;
+}
+void ReflectionChanged() { ++ReflectionGeneration(); }
+}
+
+template <typename V, typename FCompute>
+V UClass::CachedLookup(TLookupCache<V>& Cache, const FName& Key, FCompute&& Compute) const
+{
+    if (Cache.Generation != ReflectionGeneration())
+    {
+        Cache.Entries.clear();
+        Cache.Generation = ReflectionGeneration();
+    }
+    if (const auto It = Cache.Entries.find(Key.GetComparisonIndex()); It != Cache.Entries.end())
+        return It->second;
+    const V Found = Compute();
+    Cache.Entries.emplace(Key.GetComparisonIndex(), Found);
+    return Found;
+}
+
 UClass::UClass(FString InName, FString InPackage, UClass* InSuper, uint32 InFlags, FFactory InFactory)
     : Name(std::move(InName)), Package(std::move(InPackage)), SuperClass(InSuper), ClassFlags(InFlags), Factory(InFactory)
 {
@@ -119,14 +146,21 @@ TArray<const FProperty*> UClass::GetAllProperties() const
 
 const FProperty* UClass::FindPropertyByName(const FName& PropertyName) const
 {
-    for (const UClass* C = this; C; C = C->SuperClass)
-        for (const FProperty& P : C->Properties)
-            if (P.Name == PropertyName)
-                return &P;
-    return nullptr;
+    return CachedLookup(PropertyCache, PropertyName, [&]() -> const FProperty* {
+        for (const UClass* C = this; C; C = C->SuperClass)
+            for (const FProperty& P : C->Properties)
+                if (P.Name == PropertyName)
+                    return &P;
+        return nullptr;
+    });
 }
 
 UFunction* UClass::FindFunctionByName(const FName& FunctionName) const
+{
+    return CachedLookup(FunctionCache, FunctionName, [&] { return FindFunctionUncached(FunctionName); });
+}
+
+UFunction* UClass::FindFunctionUncached(const FName& FunctionName) const
 {
     for (const UClass* C = this; C; C = C->SuperClass)
     {
@@ -158,10 +192,30 @@ TArray<UFunction*> UClass::GetAllFunctions() const
 
 const FScriptBody* UClass::FindScriptBody(const FName& FunctionName) const
 {
-    for (const UClass* C = this; C && !C->IsNative(); C = C->SuperClass)
-        if (const FScriptBody* Body = C->ScriptBodies.Find(FunctionName))
-            return Body;
-    return nullptr;
+    return CachedLookup(ScriptBodyCache, FunctionName, [&]() -> const FScriptBody* {
+        for (const UClass* C = this; C && !C->IsNative(); C = C->SuperClass)
+            if (const FScriptBody* Body = C->ScriptBodies.Find(FunctionName))
+                return Body;
+        return nullptr;
+    });
+}
+
+const UClass::FEventBinding& UClass::FindEvent(const FName& EventName) const
+{
+    if (EventGeneration != ReflectionGeneration())
+    {
+        Events.Reset();
+        EventGeneration = ReflectionGeneration();
+    }
+    for (const FEventBinding& Event : Events)
+        if (Event.Name == EventName.GetComparisonIndex())
+            return Event;
+    FEventBinding Event;
+    Event.Name = EventName.GetComparisonIndex();
+    Event.Function = FindFunctionByName(EventName);
+    Event.bRuns = Event.Function && (FindScriptBody(Event.Function->GetFName()) || Event.Function->Native);
+    Events.Add(Event);
+    return Events.Last();
 }
 
 UObject* UClass::GetDefaultObject()
@@ -182,7 +236,11 @@ void UClass::SetScriptDefault(const FName& PropertyName, const FString& ValueTex
     ScriptDefaults.Add({PropertyName, ValueText});
 }
 
-void UClass::SetScriptBody(const FName& FunctionName, FScriptBody Body) { ScriptBodies.Add(FunctionName, std::move(Body)); }
+void UClass::SetScriptBody(const FName& FunctionName, FScriptBody Body)
+{
+    ScriptBodies.Add(FunctionName, std::move(Body));
+    ReflectionChanged();
+}
 
 void UClass::AddScriptInterface(UClass* InterfaceClass)
 {
@@ -190,6 +248,7 @@ void UClass::AddScriptInterface(UClass* InterfaceClass)
     Entry.Class = InterfaceClass;
     Entry.bImplementedByScript = true;
     Interfaces.Add(Entry);
+    ReflectionChanged();
 }
 
 // ---- FClassBuilder -----------------------------------------------------------------------------
@@ -224,6 +283,7 @@ FProperty& FClassBuilder::AddProperty(const TCHAR* PropertyName, const FProperty
     P.Type = &Type;
     P.Flags = PropertyFlags;
     Class->Properties.Add(std::move(P));
+    ReflectionChanged();
     return Class->Properties.Last();
 }
 
@@ -235,6 +295,7 @@ UFunction& FClassBuilder::AddFunction(const TCHAR* FunctionName, uint32 Function
     Fn->FunctionFlags = FunctionFlags | FUNC_Public;
     Fn->OwnerClass = Class;
     Class->Functions.Add(std::move(Fn));
+    ReflectionChanged();
     return *Class->Functions.Last();
 }
 
@@ -259,6 +320,7 @@ void FClassBuilder::AddInterface(UClass* InterfaceClass, void* (*NativeCast)(UOb
     Entry.Class = InterfaceClass;
     Entry.NativeCast = NativeCast;
     Class->Interfaces.Add(Entry);
+    ReflectionChanged();
 }
 
 // ---- FClassRegistry ----------------------------------------------------------------------------
@@ -378,6 +440,7 @@ void FClassRegistry::DestroyScriptClasses()
             Raw->DefaultObject = nullptr;
             Data.Classes.Remove(Raw);
             Data.Owned.RemoveAt(I);
+            ReflectionChanged();
         }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 class UInterface;
@@ -148,6 +149,17 @@ public:
     // Script bodies, looked up from this class up to the first native class.
     const FScriptBody* FindScriptBody(const FName& FunctionName) const;
 
+    // An event as raising it on an object of this class finds it: the function, and whether
+    // raising it runs anything (a script body or a native one). Worked out once per class and
+    // name, and again only after some class changed, so a raise that runs nothing costs a test.
+    struct FEventBinding
+    {
+        uint32 Name = 0;
+        UFunction* Function = nullptr;
+        bool bRuns = false;
+    };
+    const FEventBinding& FindEvent(const FName& EventName) const;
+
     UObject* GetDefaultObject();
     UObject* CreateObject(const FObjectInitializer& Init) const { return Factory ? Factory(Init) : nullptr; }
 
@@ -178,6 +190,22 @@ private:
     TArray<TPair<FName, FString>> ScriptDefaults;
     FScriptConstruction ScriptConstruction;
     UObject* DefaultObject = nullptr;
+
+    // Lookups by name, remembered until any class changes (see FReflectionGeneration).
+    template <typename V>
+    struct TLookupCache
+    {
+        uint64 Generation = 0;
+        std::unordered_map<uint32, V> Entries;
+    };
+    template <typename V, typename FCompute>
+    V CachedLookup(TLookupCache<V>& Cache, const FName& Key, FCompute&& Compute) const;
+    UFunction* FindFunctionUncached(const FName& FunctionName) const;
+    mutable TLookupCache<UFunction*> FunctionCache;
+    mutable TLookupCache<const FProperty*> PropertyCache;
+    mutable TLookupCache<const FScriptBody*> ScriptBodyCache;
+    mutable uint64 EventGeneration = 0;
+    mutable TArray<FEventBinding> Events;
 };
 
 template <typename T>

@@ -53,7 +53,7 @@ public:
     // The outer owns the object: destroying an object destroys every object inside it first,
     // last made first.
     UObject* GetOuter() const { return Outer; }
-    FString GetName() const { return Name.ToString(); }
+    const FString& GetName() const { return Name.GetPlainString(); }
     const FName& GetFName() const { return Name; }
     // Outer names joined with '.', leaving out outers that are path roots (worlds).
     virtual FString GetPathName() const;

@@ -107,12 +107,19 @@ void AActor::BeginPlay()
 
 void AActor::Tick(float DeltaSeconds)
 {
-    // Named once: every actor raises this every frame.
+    // Named once, and known once per class whether anything implements it: most classes
+    // give it no body, and then the raise costs only that test.
     static const FName ReceiveTickName(TEXT("ReceiveTick"));
-    UFunction* ReceiveTick = FindFunctionChecked(ReceiveTickName);
-    FParamFrame Frame(ReceiveTick);
+    const UClass::FEventBinding& ReceiveTick = GetClass()->FindEvent(ReceiveTickName);
+    if (!ReceiveTick.bRuns)
+    {
+        if (!ReceiveTick.Function)
+            FindFunctionChecked(ReceiveTickName);
+        return;
+    }
+    FParamFrame Frame(ReceiveTick.Function);
     Frame.Param<float>(0) = DeltaSeconds;
-    ProcessEvent(ReceiveTick, Frame.Data());
+    ProcessEvent(ReceiveTick.Function, Frame.Data());
 }
 
 void AActor::DispatchBeginPlay()

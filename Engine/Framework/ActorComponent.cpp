@@ -30,12 +30,19 @@ void UActorComponent::BeginPlay()
 
 void UActorComponent::TickComponent(float DeltaTime, ELevelTick, FActorComponentTickFunction*)
 {
-    // Named once: every ticking component raises this every frame.
+    // Named once, and known once per class whether anything implements it: most classes
+    // give it no body, and then the raise costs only that test.
     static const FName ReceiveTickName(TEXT("ReceiveTick"));
-    UFunction* ReceiveTick = FindFunctionChecked(ReceiveTickName);
-    FParamFrame Frame(ReceiveTick);
+    const UClass::FEventBinding& ReceiveTick = GetClass()->FindEvent(ReceiveTickName);
+    if (!ReceiveTick.bRuns)
+    {
+        if (!ReceiveTick.Function)
+            FindFunctionChecked(ReceiveTickName);
+        return;
+    }
+    FParamFrame Frame(ReceiveTick.Function);
     Frame.Param<float>(0) = DeltaTime;
-    ProcessEvent(ReceiveTick, Frame.Data());
+    ProcessEvent(ReceiveTick.Function, Frame.Data());
 }
 
 void UActorComponent::DispatchBeginPlay()
