@@ -17,6 +17,12 @@ const NodeDef& DefinitionOf(const NodeInstance* Instance) { return (*Instance->O
 bool HasEnded(ENodeState State) { return State == ENodeState::Succeeded || State == ENodeState::Failed; }
 
 AActor* NPCOf(const NodeInstance* Instance) { return Instance->Owner ? Instance->Owner->GetOwner() : nullptr; }
+
+// The movement that carries the NPC: its first character movement component.
+UCharacterMovementComponent* MovementOf(AActor* NPC)
+{
+    return Cast<UCharacterMovementComponent>(NPC->GetComponentByClass(UCharacterMovementComponent::StaticClass()));
+}
 }
 
 // ---- CompositeNode ---------------------------------------------------------------------------
@@ -185,18 +191,17 @@ ENodeState WalkToRandomFromListNode::Start(NodeInstance* Instance)
 {
     auto* Walk = static_cast<WalkToRandomFromListNodeInstance*>(Instance);
     AActor* NPC = NPCOf(Instance);
-    auto* Movement = NPC ? Cast<UCharacterMovementComponent>(
-                               NPC->GetComponentByClass(UCharacterMovementComponent::StaticClass()))
-                         : nullptr;
+    UCharacterMovementComponent* Movement = NPC ? MovementOf(NPC) : nullptr;
     // Nothing can carry the NPC there: the walk is over rather than waiting for an arrival
     // that never comes.
     if (!Movement)
         return ENodeState::Succeeded;
     const FVector Offset = Walk->Points[Walk->TargetIndex] - NPC->K2_GetActorLocation();
-    // Neither normalised nor scaled: the speed equals the distance. This is the only velocity
-    // the walk sets.
-    Movement->Velocity = Offset;
-    return Offset.SizeSquared() < ArrivalDistanceSquared ? ENodeState::Succeeded : ENodeState::Running;
+    const bool bArrived = Offset.SizeSquared() < ArrivalDistanceSquared;
+    // Neither normalised nor scaled: the speed equals the distance. The walk sets it once and
+    // takes it away on arrival, so an NPC already at its spot stands.
+    Movement->Velocity = bArrived ? FVector::ZeroVector : Offset;
+    return bArrived ? ENodeState::Succeeded : ENodeState::Running;
 }
 
 ENodeState WalkToRandomFromListNode::Update(float DeltaTime, NodeInstance* Instance)
@@ -208,6 +213,9 @@ ENodeState WalkToRandomFromListNode::Update(float DeltaTime, NodeInstance* Insta
     const FVector Location = NPC->K2_GetActorLocation();
     if (FVector::DistSquared(Walk->Points[Walk->TargetIndex], Location) >= ArrivalDistanceSquared)
         return ENodeState::Running;
+    // Arrived: the NPC stands there instead of walking on past its spot.
+    if (UCharacterMovementComponent* Movement = MovementOf(NPC))
+        Movement->Velocity = FVector::ZeroVector;
     NPC->K2_SetActorRotation((FacingPoint - Location).Rotation(), false);
     return ENodeState::Succeeded;
 }

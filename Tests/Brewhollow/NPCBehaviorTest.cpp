@@ -156,7 +156,7 @@ protected:
     int32 ScriptClasses = 0;
 };
 
-TEST_F(NPCBehaviorTest, AWalkStartedWithinReachSucceedsAtOnceWithoutTurning)
+TEST_F(NPCBehaviorTest, AWalkStartedWithinReachSucceedsAtOnceStandingAndWithoutTurning)
 {
     struct FCase
     {
@@ -182,13 +182,15 @@ TEST_F(NPCBehaviorTest, AWalkStartedWithinReachSucceedsAtOnceWithoutTurning)
         Movement->Velocity = FVector(9, 9, 9);
 
         EXPECT_EQ(Kind.Start(Walk), Case.Expected);
-        // The offset that is left, unchanged, whether or not the NPC has arrived.
-        EXPECT_EQ(Movement->Velocity, WalkPoints[3] - (WalkPoints[3] + Case.Offset));
+        // The offset that is left, unchanged, while there is a way to go; an NPC already there
+        // stands.
+        const FVector Left = WalkPoints[3] - (WalkPoints[3] + Case.Offset);
+        EXPECT_EQ(Movement->Velocity, Case.Expected == S::Running ? Left : FVector::ZeroVector);
         EXPECT_EQ(NPC->K2_GetActorRotation(), Initial);
     }
 }
 
-TEST_F(NPCBehaviorTest, AWalkingNPCIsTurnedTowardsTheRoomOnceItArrives)
+TEST_F(NPCBehaviorTest, AWalkingNPCStopsAndIsTurnedTowardsTheRoomOnceItArrives)
 {
     AActor* NPC = SpawnNPC(FVector(10, 20, 30));
     UAI_Controller* Controller = AddComponent<UAI_Controller>(NPC);
@@ -198,15 +200,53 @@ TEST_F(NPCBehaviorTest, AWalkingNPCIsTurnedTowardsTheRoomOnceItArrives)
     Walk->TargetIndex = 4;
     ASSERT_EQ(Kind.Start(Walk), S::Running);
     EXPECT_EQ(Kind.Update(0.1f, Walk), S::Running);
+    // On the way the velocity stays the offset set at the start.
+    EXPECT_EQ(Movement->Velocity, WalkPoints[4] - FVector(10, 20, 30));
     NPC->SetActorLocation(WalkPoints[4] + FVector(0, 2, 2));  // 8 on the square: within reach
     EXPECT_EQ(NPC->K2_GetActorRotation(), FRotator());
 
     EXPECT_EQ(Kind.Update(0.1f, Walk), S::Succeeded);
     ExpectRotationNear(NPC->K2_GetActorRotation(), FacingFrom(WalkPoints[4] + FVector(0, 2, 2)));
-    // Turning does not move it, and the walk sets no velocity after its start.
+    // Turning does not move it, and once there it stands.
     EXPECT_EQ(NPC->K2_GetActorLocation(), WalkPoints[4] + FVector(0, 2, 2));
-    EXPECT_EQ(Movement->Velocity, WalkPoints[4] - FVector(10, 20, 30));
+    EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
     EXPECT_EQ(Kind.Finish(Walk), S::Pending);
+}
+
+TEST_F(NPCBehaviorTest, AWalkFromAnySpotToAnotherArrivesInASecondAndStandsThere)
+{
+    AActor* NPC = SpawnNPC(FVector());
+    UAI_Controller* Controller = AddComponent<UAI_Controller>(NPC);
+    World->BeginPlay(nullptr);
+    WalkToRandomFromListNode Kind;
+    const float Frame = 1.0f / 60;
+    for (int32 From = 0; From < 5; ++From)
+        for (int32 To = 0; To < 5; ++To)
+        {
+            if (From == To)
+                continue;
+            SCOPED_TRACE(testing::Message() << "from " << From << " to " << To);
+            NPC->SetActorLocation(WalkPoints[From]);
+            std::unique_ptr<NodeInstance> Instance(Kind.CreateInstance(Controller, 2, false));
+            auto* Walk = static_cast<WalkToRandomFromListNodeInstance*>(Instance.get());
+            Walk->TargetIndex = To;
+            ASSERT_EQ(Kind.Start(Walk), S::Running);
+            // The speed covers the distance in one second of frames, whatever the distance.
+            int32 Frames = 0;
+            do
+            {
+                World->Tick(LEVELTICK_All, Frame);
+                ++Frames;
+            } while (Kind.Update(Frame, Walk) == S::Running && Frames < 120);
+            EXPECT_EQ(Frames, 60);
+            EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
+            const FVector Arrived = NPC->K2_GetActorLocation();
+            ExpectVectorNear(Arrived, WalkPoints[To], 0.01f);
+            // A minute later it still stands there.
+            for (int32 Later = 0; Later < 3600; ++Later)
+                World->Tick(LEVELTICK_All, Frame);
+            EXPECT_EQ(NPC->K2_GetActorLocation(), Arrived);
+        }
 }
 
 TEST_F(NPCBehaviorTest, AWalkForAnNPCWithoutMovementEndsAtOnceAndLeavesItAlone)
@@ -240,7 +280,6 @@ TEST_F(NPCBehaviorTest, RandomWalkTreeWaitsWalksTurnsAndStartsOver)
     EXPECT_TRUE(TopOf(Controller, 0)->Persistent);
 
     FVector Location = Start;
-    FVector Velocity;
     for (int32 Round = 0; Round < 2; ++Round)
     {
         SCOPED_TRACE(Round);
@@ -249,8 +288,9 @@ TEST_F(NPCBehaviorTest, RandomWalkTreeWaitsWalksTurnsAndStartsOver)
         EXPECT_EQ(TopOf(Controller, 1)->State, S::Running);
         Frames(1, Frame);
         EXPECT_EQ(TopOf(Controller, 1)->State, S::Succeeded);
-        // Nothing has set a velocity during the wait: none at first, the last walk's after that.
-        EXPECT_EQ(Movement->Velocity, Velocity);
+        // The NPC stands through the wait: where it was placed at first, at its last point after.
+        EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
+        EXPECT_EQ(NPC->K2_GetActorLocation(), Location);
 
         const unsigned Seed = 11u + unsigned(Round);
         std::srand(Seed);
@@ -264,7 +304,6 @@ TEST_F(NPCBehaviorTest, RandomWalkTreeWaitsWalksTurnsAndStartsOver)
         EXPECT_EQ(Walk->TargetIndex, Expected);
         const FVector Target = WalkPoints[Expected];
         EXPECT_EQ(Movement->Velocity, Target - Location);
-        Velocity = Movement->Velocity;
         const FRotator Before = NPC->K2_GetActorRotation();
 
         Frames(1, Frame);
@@ -275,6 +314,7 @@ TEST_F(NPCBehaviorTest, RandomWalkTreeWaitsWalksTurnsAndStartsOver)
         Location = NPC->K2_GetActorLocation();
         ExpectVectorNear(Location, Target, 0.01f);
         EXPECT_EQ(Walk->State, S::Succeeded);
+        EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
         ExpectRotationNear(NPC->K2_GetActorRotation(), FacingFrom(Location));
 
         // The sequence takes the walk's success and ends, is finished, and starts again.
@@ -286,8 +326,59 @@ TEST_F(NPCBehaviorTest, RandomWalkTreeWaitsWalksTurnsAndStartsOver)
         Frames(1, Frame);
         ASSERT_EQ(StackNodesOf(Controller), (std::vector<int32>{0, 1, -1}));
         EXPECT_EQ(static_cast<DelayNodeInstance*>(TopOf(Controller, 1))->TimeLeft, 5.0f);
-        // The velocity the walk set carries the NPC on past its point.
-        EXPECT_NE(NPC->K2_GetActorLocation(), Location);
+        // The walk took its velocity away: the NPC stays at its point.
+        EXPECT_EQ(NPC->K2_GetActorLocation(), Location);
+    }
+}
+
+TEST_F(NPCBehaviorTest, RandomWalkTreeKeepsItsNPCAmongTheFiveSpotsForAnHour)
+{
+    AActor* NPC = SpawnNPC(WalkPoints[0]);
+    AddController(NPC, TEXT("RandomWalkTree"));
+    World->BeginPlay(nullptr);
+    std::srand(42);
+    // The box around the five spots, with room for rounding.
+    FVector Low = WalkPoints[0], High = WalkPoints[0];
+    for (const FVector& Point : WalkPoints)
+    {
+        Low = FVector(std::min(Low.X, Point.X), std::min(Low.Y, Point.Y), std::min(Low.Z, Point.Z));
+        High = FVector(std::max(High.X, Point.X), std::max(High.Y, Point.Y), std::max(High.Z, Point.Z));
+    }
+    const auto Inside = [&](const FVector& L) {
+        constexpr float Slack = 0.01f;
+        return L.X >= Low.X - Slack && L.Y >= Low.Y - Slack && L.Z >= Low.Z - Slack && L.X <= High.X + Slack &&
+               L.Y <= High.Y + Slack && L.Z <= High.Z + Slack;
+    };
+
+    // Frames spent in each walk and in each stand between walks, in turn.
+    std::vector<int32> Walks, Stands;
+    int32 Run = 0;
+    bool bWalking = false;
+    for (int32 Frame = 0; Frame < 60 * 3600; ++Frame)
+    {
+        Frames(1, 1.0f / 60);
+        const FVector Location = NPC->K2_GetActorLocation();
+        ASSERT_TRUE(Inside(Location)) << "frame " << Frame << " at " << Location.X << ", " << Location.Y << ", "
+                                      << Location.Z;
+        const bool bNowWalking = !(Movement->Velocity == FVector::ZeroVector);
+        if (bNowWalking != bWalking)
+        {
+            (bWalking ? Walks : Stands).push_back(Run);
+            Run = 0;
+            bWalking = bNowWalking;
+            // Every stop faces the room.
+            if (!bWalking)
+                ExpectRotationNear(NPC->K2_GetActorRotation(), FacingFrom(Location));
+        }
+        ++Run;
+    }
+    // A round lasts a little over six seconds: hundreds of walks in an hour, each a second
+    // long, each after a wait of at least five seconds.
+    EXPECT_GT(Walks.size(), 400u);
+    for (size_t Walk = 0; Walk < Walks.size(); ++Walk)
+    {
+        EXPECT_EQ(Walks[Walk], 60) << "walk " << Walk;
+        EXPECT_GE(Stands[Walk], 300) << "before walk " << Walk;
     }
 }
 
