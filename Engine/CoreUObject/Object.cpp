@@ -51,6 +51,7 @@ public:
                    ? SerialNumbers()[size_t(Index)]
                    : 0;
     }
+    static const TArray<UObject*>& InnersOf(const UObject* Outer) { return Outer->InnerObjects; }
     static bool HasInnerNamed(const UObject* Outer, const FName& Name)
     {
         if (!Outer)
@@ -280,4 +281,23 @@ UObject* StaticFindObject(const UClass* Class, const FString& Path)
         if (Obj && !Obj->IsTemplate() && (!Class || Obj->IsA(Class)) && Obj->GetPathName() == Path)
             return Obj;
     return nullptr;
+}
+
+void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
+{
+    if (!Outer)
+        return;
+    for (UObject* Inner : FObjectRegistry::InnersOf(Outer))
+    {
+        Results.Add(Inner);
+        if (bIncludeNestedObjects)
+            GetObjectsWithOuter(Inner, Results, true);
+    }
+}
+
+void ForEachObject(const std::function<void(UObject*)>& Visit)
+{
+    for (UObject* Obj : FObjectRegistry::Objects())
+        if (Obj)
+            Visit(Obj);
 }

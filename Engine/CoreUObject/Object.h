@@ -3,6 +3,7 @@
 #include "Core/Array.h"
 #include "Core/Text.h"
 #include "CoreUObject/ObjectMacros.h"
+#include <functional>
 
 class UClass;
 class UFunction;
@@ -126,6 +127,11 @@ const T* Cast(const UObject* Obj)
 
 // Live objects in creation order (class defaults and their subobjects left out).
 void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Results, bool bIncludeDerivedClasses = true);
+// The objects inside Outer and, with bIncludeNestedObjects, the objects inside those, and so on.
+void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects = true);
+// Visits every live object, class defaults and their subobjects included, in creation order.
+// The visitor must neither make nor destroy objects.
+void ForEachObject(const std::function<void(UObject*)>& Visit);
 // The live object of a class whose path name equals Path (ignoring case), or null.
 UObject* StaticFindObject(const UClass* Class, const FString& Path);
 

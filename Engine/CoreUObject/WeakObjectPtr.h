@@ -4,6 +4,7 @@
 // given when it was made, so an object made later in the same slot (or at the same address)
 // is never mistaken for the one that is gone.
 #include "CoreUObject/Object.h"
+#include <cstddef>
 
 class FWeakObjectPtr
 {
@@ -33,6 +34,9 @@ public:
     void Reset() { Weak.Reset(); }
     explicit operator bool() const { return IsValid(); }
     T* operator->() const { return Get(); }
+    // Compares the object it reads now: a reference to a destroyed object equals null.
+    friend bool operator==(const TWeakObjectPtr& Weak, const T* Object) { return Weak.Get() == Object; }
+    friend bool operator==(const TWeakObjectPtr& Weak, std::nullptr_t) { return !Weak.IsValid(); }
 
 private:
     FWeakObjectPtr Weak;

@@ -1,4 +1,5 @@
 #include "Framework/World.h"
+#include "CoreUObject/GarbageCollection.h"
 
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 void UWorld::RegisterClass(TClassBuilder<UWorld>& Class)
@@ -121,22 +122,46 @@ void UWorld::DestroyActor(AActor* Actor)
 
 void UWorld::CleanupDestroyedActors()
 {
+    TArray<AActor*> Dead;
     for (int32 I = Actors.Num() - 1; I >= 0; --I)
         if (Actors[I]->IsPendingKill())
         {
-            AActor* Dead = Actors[I];
+            Dead.Add(Actors[I]);
             Actors.RemoveAt(I);
-            if (Dead == GameMode) GameMode = nullptr;
-            if (Dead == PlayerController) PlayerController = nullptr;
-            // The framework's own links to the actor go with it, so that nothing reaches it later
-            // (an input action through a destroyed pawn, the game mode's destroyed game state).
-            if (GameMode && GameMode->GameState == Dead) GameMode->GameState = nullptr;
-            if (auto* DeadPawn = Cast<APawn>(Dead))
-                if (DeadPawn->Controller && DeadPawn->Controller->GetPawn() == DeadPawn)
-                    DeadPawn->Controller->Possess(nullptr);
-            if (auto* DeadController = Cast<AController>(Dead))
-                if (APawn* Pawn = DeadController->GetPawn(); Pawn && Pawn->Controller == DeadController)
-                    Pawn->Controller = nullptr;
-            delete Dead;
+            UnlinkDestroyedActor(Dead.Last());
         }
+    FreeDestroyedActors(Dead);
+}
+
+void UWorld::UnlinkDestroyedActor(AActor* Dead)
+{
+    if (Dead == GameMode) GameMode = nullptr;
+    if (Dead == PlayerController) PlayerController = nullptr;
+    // The framework's own links to the actor go with it, so that nothing reaches it later
+    // (an input action through a destroyed pawn, the game mode's destroyed game state).
+    if (GameMode && GameMode->GameState == Dead) GameMode->GameState = nullptr;
+    if (auto* DeadPawn = Cast<APawn>(Dead))
+        if (DeadPawn->Controller && DeadPawn->Controller->GetPawn() == DeadPawn)
+            DeadPawn->Controller->Possess(nullptr);
+    if (auto* DeadController = Cast<AController>(Dead))
+        if (APawn* Pawn = DeadController->GetPawn(); Pawn && Pawn->Controller == DeadController)
+            Pawn->Controller = nullptr;
+}
+
+void UWorld::FreeDestroyedActors(const TArray<AActor*>& Dead)
+{
+    if (Dead.IsEmpty())
+        return;
+    // The actors and everything inside them (components, material instances) go together;
+    // reflected references to any of them, from whatever stays, read None from now on.
+    TArray<UObject*> Doomed;
+    for (AActor* Actor : Dead)
+    {
+        Doomed.Add(Actor);
+        GetObjectsWithOuter(Actor, Doomed);
+    }
+    ClearReferencesToObjects(Doomed);
+    // Last spawned first, as before.
+    for (AActor* Actor : Dead)
+        delete Actor;
 }

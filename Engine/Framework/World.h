@@ -56,6 +56,11 @@ public:
     void CleanupDestroyedActors();
 
 private:
+    // Drops the framework's own links to a destroyed actor (game mode, controller, pawn).
+    void UnlinkDestroyedActor(AActor* Dead);
+    // Frees a batch of destroyed actors, their reflected references cleared first.
+    void FreeDestroyedActors(const TArray<AActor*>& Dead);
+
     TArray<AActor*> Actors;
     AGameMode* GameMode = nullptr;
     APlayerController* PlayerController = nullptr;
