@@ -1,5 +1,6 @@
 #include "Brewhollow/Pestle.h"
 #include "Brewhollow/Ingred_ID.h"
+#include "CoreUObject/WeakObjectPtr.h"
 #include "Framework/Assets.h"
 #include "Framework/World.h"
 
@@ -12,7 +13,10 @@ const FString PowderMeshAsset = TEXT("ZErevPotion.ZErevPotion'");
 struct FPowderMesh
 {
     bool bTried = false;
-    UStaticMesh* Mesh = nullptr;
+    bool bFound = false;
+    // Weak: the asset registry owns the mesh, and an engine torn down and started again in
+    // the same process (tests, the fuzzer) frees it.
+    TWeakObjectPtr<UStaticMesh> Mesh;
 };
 FPowderMesh& PowderMesh()
 {
@@ -20,17 +24,19 @@ FPowderMesh& PowderMesh()
     return Cached;
 }
 
-// Loaded the first time any pestle makes powder; a missing asset is not looked for again.
+// Loaded the first time any pestle makes powder; a missing asset is not looked for again. A
+// mesh that was loaded and has since been freed with its registry is loaded again.
 UStaticMesh* GetPowderMesh()
 {
     FPowderMesh& Cached = PowderMesh();
-    if (!Cached.bTried)
+    if (!Cached.bTried || (Cached.bFound && !Cached.Mesh.IsValid()))
     {
         Cached.bTried = true;
         const FString Path = MeshesPathPrefix + PowderMeshAsset;
         Cached.Mesh = Cast<UStaticMesh>(StaticLoadObject(UStaticMesh::StaticClass(), nullptr, *Path));
+        Cached.bFound = Cached.Mesh.IsValid();
     }
-    return Cached.Mesh;
+    return Cached.Mesh.Get();
 }
 }
 

@@ -61,8 +61,9 @@ void UStirring_Base::TickComponent(float DeltaTime, ELevelTick TickType, FActorC
     // Written so that a sum that is not a number stays below the mark.
     if (!(Progress >= RequiredDistance))
         return;
-    if (Target && Target->GetNativeInterfaceAddress(UStirringInterface::StaticClass()))
-        IStirringInterface::Execute_TaskComplete(Target);
+    AActor* LiveTarget = GetLiveTarget();
+    if (LiveTarget && LiveTarget->GetNativeInterfaceAddress(UStirringInterface::StaticClass()))
+        IStirringInterface::Execute_TaskComplete(LiveTarget);
     // One report per frame; whatever went past the mark is not carried over.
     Progress = 0;
 }
@@ -71,4 +72,10 @@ FVector UStirring_Base::GetOwnerLocation() const
 {
     const AActor* Owner = GetOwner();
     return Owner ? Owner->K2_GetActorLocation() : FVector::ZeroVector;
+}
+
+AActor* UStirring_Base::GetLiveTarget() const
+{
+    AActor* Live = Target.Get();
+    return Live && !Live->IsPendingKill() ? Live : nullptr;
 }
