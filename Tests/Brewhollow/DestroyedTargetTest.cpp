@@ -8,7 +8,6 @@
 #include "Brewhollow/TALLYHOPGameMode.h"
 #include "CoreUObject/WeakObjectPtr.h"
 #include "SpellBookTestSupport.h"
-#include <cstdlib>
 #include <functional>
 
 namespace
@@ -291,16 +290,17 @@ TEST_F(DestroyedTargetTest, EveryKindOfHolderReadsADestroyedTargetAsNone)
                  AddComponent<UCharacterMovementComponent>(NPC);
                  AddComponent<UAI_Controller>(NPC, MakeBrainClass());
              }
-             std::srand(5);
              BeginPlayWithoutData();
              // Past the first wait: both are on their way.
              Frames(11, 0.5f);
              return Doomed;
          },
          [&](bool) {
-             // The other goes on waiting and walking: over a few rounds it gets somewhere.
-             WalkerStart = Walker->K2_GetActorLocation();
-             Frames(30, 0.5f);
+             // The other goes on waiting and walking: put away from every spot of its walk, it
+             // is on its way back to one within a round.
+             WalkerStart = FVector(5000, 5000, 0);
+             Walker->SetActorLocation(WalkerStart);
+             Frames(14, 0.5f);
              EXPECT_NE(Walker->K2_GetActorLocation(), WalkerStart);
          }},
         {"the player controller's pawn",
