@@ -1,5 +1,6 @@
 #include "CoreUObject/Object.h"
 #include "CoreUObject/Class.h"
+#include "CoreUObject/ObjectHash.h"
 #include "CoreUObject/WeakObjectPtr.h"
 #include <cstdio>
 #include <cstdlib>
@@ -56,10 +57,12 @@ public:
     {
         if (!Outer)
             return false;
-        for (const UObject* Inner : Outer->InnerObjects)
-            if (Inner->Name == Name)
-                return true;
-        return false;
+        bool bFound = false;
+        FObjectHash::ForEachNamed(FObjectHash::PathParentOf(Outer), Name, [&](UObject* Inner, uint64) {
+            bFound = Inner->Outer == Outer;
+            return !bFound;
+        });
+        return bFound;
     }
     static void Init(UObject* Obj)
     {
@@ -75,6 +78,7 @@ public:
         Obj->Name = Init.Name;
         Obj->Flags = Init.Flags;
         Add(Obj);
+        FObjectHash::Add(Obj);
         if (Obj->Outer)
             Obj->Outer->InnerObjects.Add(Obj);
     }
@@ -124,6 +128,7 @@ UObject::~UObject()
         delete Inner[I];
     if (Outer)
         Outer->InnerObjects.Remove(this);
+    FObjectHash::Forget(this);
     FObjectRegistry::Remove(this);
 }
 
@@ -272,15 +277,48 @@ void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Results, bool bInc
     }
 }
 
+namespace
+{
+// Visits every object whose path could be Rest below Parent, going down the name index one
+// segment at a time. A name may itself hold a '.', so every split is tried.
+template <typename FVisit>
+void ForEachPathCandidate(const UObject* Parent, std::u16string_view Rest, FVisit& Visit)
+{
+    for (size_t End = 0; End <= Rest.size(); ++End)
+    {
+        FName Segment;
+        if ((End < Rest.size() && Rest[End] != u'.') || !FName::FindExisting(Rest.substr(0, End), Segment))
+            continue;
+        const bool bLast = End == Rest.size();
+        FObjectHash::ForEachNamed(Parent, Segment, [&](UObject* Obj, uint64 Sequence) {
+            if (bLast)
+                Visit(Obj, Sequence);
+            else if (!Obj->IsPathRoot())
+                ForEachPathCandidate(Obj, Rest.substr(End + 1), Visit);
+            return true;
+        });
+    }
+}
+}
+
 UObject* StaticFindObject(const UClass* Class, const FString& Path)
 {
     // An empty path names nothing; without this it would match a world, whose own path is empty.
     if (Path.IsEmpty())
         return nullptr;
-    for (UObject* Obj : FObjectRegistry::Objects())
-        if (Obj && !Obj->IsTemplate() && (!Class || Obj->IsA(Class)) && Obj->GetPathName() == Path)
-            return Obj;
-    return nullptr;
+    // Of all the objects with that path, the first made.
+    UObject* Found = nullptr;
+    uint64 FoundSequence = 0;
+    auto Visit = [&](UObject* Obj, uint64 Sequence) {
+        if ((!Found || Sequence < FoundSequence) && !Obj->IsTemplate() && (!Class || Obj->IsA(Class)) &&
+            Obj->GetPathName() == Path)
+        {
+            Found = Obj;
+            FoundSequence = Sequence;
+        }
+    };
+    ForEachPathCandidate(nullptr, Path.View(), Visit);
+    return Found;
 }
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)

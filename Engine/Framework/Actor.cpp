@@ -52,6 +52,8 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
     if (!Component || OwnedComponents.Contains(Component))
         return;
     OwnedComponents.Add(Component);
+    if (UWorld* World = GetWorld())
+        World->MarkTickListDirty();
     if (!RootComponent)
         if (auto* Scene = Cast<USceneComponent>(Component))
             RootComponent = Scene;

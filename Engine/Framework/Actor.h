@@ -64,6 +64,9 @@ private:
     TArray<UActorComponent*> OwnedComponents;
     bool bActorHasBegunPlay = false;
     bool bPendingKill = false;
+    // In its world's list of actors (spawned there, not yet removed).
+    bool bListedInWorld = false;
+    friend class UWorld;
 };
 
 class AStaticMeshActor : public AActor

@@ -1,5 +1,6 @@
 #include "Framework/World.h"
 #include "CoreUObject/GarbageCollection.h"
+#include "CoreUObject/ObjectHash.h"
 
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 void UWorld::RegisterClass(TClassBuilder<UWorld>& Class)
@@ -24,7 +25,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
     if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
         return nullptr;
     const FName Name = Params.Name ? FName(Params.Name) : FName();
-    if (!Name.IsNone() && FindActor(Name.ToString()))
+    if (!Name.IsNone() && FindActor(Name))
         return nullptr;
     auto* Actor = Cast<AActor>(StaticConstructObject(Class, this, Name));
     if (!Actor)
@@ -37,6 +38,10 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
             Root->SetWorldRotation(*Rotation);
     }
     Actors.Add(Actor);
+    Actor->bListedInWorld = true;
+    bTickListDirty = true;
+    // Destroyed while it was being made: the next cleanup must still find it.
+    bHasPendingKill |= Actor->IsPendingKill();
     if (bBegunPlay)
         Actor->DispatchBeginPlay();
     return Actor;
@@ -75,35 +80,87 @@ void UWorld::BeginPlay(UClass* GameModeClass, APawn* PlayerPawn)
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
     TimeSeconds += DeltaSeconds;
-    // By index up to the counts at the frame's start, without copying the lists every frame:
-    // actors and components only join the ends of their lists during a frame, and those that
-    // join wait for the next one.
-    const int32 NumActors = Actors.Num();
-    for (int32 A = 0; A < NumActors && A < Actors.Num(); ++A)
+    // Actors spawned during the frame join the list only at the next frame, as they should.
+    if (bTickListDirty)
+        RebuildTickList();
+    bTicking = true;
+    // Far enough ahead for the objects to arrive by the time their entries come up.
+    constexpr int32 PrefetchAhead = 16;
+    const int32 NumEntries = TickList.Num();
+    for (int32 I = 0; I < NumEntries;)
     {
-        AActor* Actor = Actors[A];
+        if (I + PrefetchAhead < NumEntries)
+        {
+            const FTickEntry& Ahead = TickList[I + PrefetchAhead];
+            __builtin_prefetch(Ahead.Component ? static_cast<const void*>(Ahead.Component) : Ahead.Actor);
+        }
+        const FTickEntry& Entry = TickList[I];
+        const int32 Next = I + 1 + Entry.NumComponents;
+        AActor* Actor = Entry.Actor;
         if (Actor->IsPendingKill() || !Actor->HasActorBegunPlay())
+        {
+            I = Next;
             continue;
+        }
         if (Actor->PrimaryActorTick.bCanEverTick)
             Actor->Tick(DeltaSeconds);
+        // The components as they stand after the actor's own tick; one added before then ticks
+        // in this frame too, so an actor whose list has grown since the tick list was made is
+        // walked from its own list.
         const TArray<UActorComponent*>& Components = Actor->GetComponents();
         const int32 NumComponents = Components.Num();
-        for (int32 C = 0; C < NumComponents; ++C)
-        {
-            UActorComponent* Component = Components[C];
-            if (!Actor->IsPendingKill() && Component->PrimaryComponentTick.bCanEverTick && Component->HasBegunPlay())
-                Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
-        }
+        if (NumComponents == Entry.NumComponents)
+            for (int32 C = I + 1; C < Next; ++C)
+                TickComponentIfDue(Actor, TickList[C].Component, TickType, DeltaSeconds);
+        else
+            for (int32 C = 0; C < NumComponents; ++C)
+                TickComponentIfDue(Actor, Components[C], TickType, DeltaSeconds);
+        I = Next;
     }
+    bTicking = false;
     CleanupDestroyedActors();
+}
+
+void UWorld::TickComponentIfDue(AActor* Actor, UActorComponent* Component, ELevelTick TickType, float DeltaSeconds)
+{
+    if (!Actor->IsPendingKill() && Component->PrimaryComponentTick.bCanEverTick && Component->HasBegunPlay())
+        Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
+}
+
+void UWorld::RebuildTickList()
+{
+    TickList.Reset();
+    for (AActor* Actor : Actors)
+    {
+        const TArray<UActorComponent*>& Components = Actor->GetComponents();
+        TickList.Add({Actor, nullptr, Components.Num()});
+        for (UActorComponent* Component : Components)
+            TickList.Add({Actor, Component, 0});
+    }
+    bTickListDirty = false;
 }
 
 AActor* UWorld::FindActor(const FString& Name) const
 {
-    for (AActor* Actor : Actors)
-        if (!Actor->IsPendingKill() && Actor->GetName() == Name)
-            return Actor;
-    return nullptr;
+    FName Existing;
+    return FName::FindExisting(Name.View(), Existing) ? FindActor(Existing) : nullptr;
+}
+
+AActor* UWorld::FindActor(const FName& Name) const
+{
+    // Spawn order is the order objects are made in; the first such actor wins, as in the list.
+    AActor* Found = nullptr;
+    uint64 FoundSequence = 0;
+    FObjectHash::ForEachNamed(FObjectHash::PathParentOf(this), Name, [&](UObject* Obj, uint64 Sequence) {
+        auto* Actor = Obj->GetOuter() == this ? Cast<AActor>(Obj) : nullptr;
+        if (Actor && Actor->bListedInWorld && !Actor->IsPendingKill() && (!Found || Sequence < FoundSequence))
+        {
+            Found = Actor;
+            FoundSequence = Sequence;
+        }
+        return true;
+    });
+    return Found;
 }
 
 bool UWorld::PressAction(const FName& ActionName, EInputEvent KeyEvent)
@@ -114,14 +171,20 @@ bool UWorld::PressAction(const FName& ActionName, EInputEvent KeyEvent)
 
 void UWorld::DestroyActor(AActor* Actor)
 {
-    if (!Actor || !Actors.Contains(Actor))
+    if (!Actor || !Actor->bListedInWorld || Actor->GetOuter() != this)
         return;
+    bHasPendingKill = true;
     if (!Actor->IsPendingKill())
         Actor->Destroy();
 }
 
 void UWorld::CleanupDestroyedActors()
 {
+    // Inside a frame the tick list still holds the actors; the frame's end comes back here.
+    if (!bHasPendingKill || bTicking)
+        return;
+    bHasPendingKill = false;
+    bTickListDirty = true;
     TArray<AActor*> Dead;
     for (int32 I = Actors.Num() - 1; I >= 0; --I)
         if (Actors[I]->IsPendingKill())
@@ -129,6 +192,7 @@ void UWorld::CleanupDestroyedActors()
             Dead.Add(Actors[I]);
             Actors.RemoveAt(I);
             UnlinkDestroyedActor(Dead.Last());
+            Dead.Last()->bListedInWorld = false;
         }
     FreeDestroyedActors(Dead);
 }

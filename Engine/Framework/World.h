@@ -44,7 +44,11 @@ public:
     AGameMode* GetAuthGameMode() const { return GameMode; }
     APlayerController* GetFirstPlayerController() const { return PlayerController; }
     const TArray<AActor*>& GetActors() const { return Actors; }
+    // The actor of that name (ignoring case) that is not being destroyed, or null; found
+    // through the name index, so it costs the same however many actors the world holds.
     AActor* FindActor(const FString& Name) const;
+    AActor* FindActor(const FName& Name) const;
+    AActor* FindActor(const TCHAR* Name) const { return FindActor(FString(Name)); }
     float GetTimeSeconds() const { return TimeSeconds; }
 
     // Raises an input action on the player's input component; false when nothing is bound.
@@ -53,15 +57,34 @@ public:
     // Marks the actor; it is destroyed at the end of the frame or by CleanupDestroyedActors,
     // so that no caller still inside one of its functions sees it go.
     void DestroyActor(AActor* Actor);
+    // Does nothing unless an actor was marked since the last time, or while a frame is running
+    // (the frame's end does it).
     void CleanupDestroyedActors();
+
+    // Told when an actor of this world gains a component, so the next frame ticks it.
+    void MarkTickListDirty() { bTickListDirty = true; }
 
 private:
     // Drops the framework's own links to a destroyed actor (game mode, controller, pawn).
     void UnlinkDestroyedActor(AActor* Dead);
     // Frees a batch of destroyed actors, their reflected references cleared first.
     void FreeDestroyedActors(const TArray<AActor*>& Dead);
+    // One entry for each actor followed by one for each of its components, in tick order, so
+    // that a frame walks one array rather than every actor's own list.
+    struct FTickEntry
+    {
+        AActor* Actor = nullptr;
+        UActorComponent* Component = nullptr;  // null on an actor's entry
+        int32 NumComponents = 0;               // on an actor's entry: the entries that follow it
+    };
+    void RebuildTickList();
+    void TickComponentIfDue(AActor* Actor, UActorComponent* Component, ELevelTick TickType, float DeltaSeconds);
 
     TArray<AActor*> Actors;
+    TArray<FTickEntry> TickList;
+    bool bTickListDirty = true;
+    bool bTicking = false;
+    bool bHasPendingKill = false;
     AGameMode* GameMode = nullptr;
     APlayerController* PlayerController = nullptr;
     bool bBegunPlay = false;
