@@ -1,12 +1,10 @@
-// Inventory costs beside plain references: a lookup by name against a standard hash map keyed by
-// lowered names, and loading a large data file against only tokenising its text.
+// Loading a large data file beside only tokenising its text.
 #include "Brewhollow/BrewhollowGameState.h"
 #include "Brewhollow/InventorySys.h"
 #include "Core/FileHelper.h"
 #include "Core/Paths.h"
 #include "Json/Json.h"
 #include <benchmark/benchmark.h>
-#include <cctype>
 #include <rapidjson/reader.h>
 #include <filesystem>
 #include <fstream>
@@ -17,89 +15,7 @@
 
 namespace
 {
-constexpr int32 RecipeCount = 10000;
-constexpr int32 QueryCount = 4096;  // a power of two, for cheap wrapping
-
-// Deterministic, so every run looks the same names up.
-uint32 NextRandom(uint32& State)
-{
-    State = State * 1664525u + 1013904223u;
-    return State >> 8;
-}
-
 std::string RecipeName(int32 Index) { return "Recipe Of The Moon No. " + std::to_string(Index); }
-
-FString ToFString(const std::string& Ascii) { return FString::FromUTF8(Ascii); }
-
-// The stored names, each with its letters' case flipped at random.
-std::vector<FString> MixedCaseQueries()
-{
-    uint32 State = 12345;
-    std::vector<FString> Queries;
-    for (int32 I = 0; I < QueryCount; ++I)
-    {
-        std::string Name = RecipeName(int32(NextRandom(State) % RecipeCount));
-        for (char& C : Name)
-            if (NextRandom(State) & 1)
-                C = char(std::isupper(static_cast<unsigned char>(C)) ? std::tolower(C) : std::toupper(C));
-        Queries.push_back(ToFString(Name));
-    }
-    return Queries;
-}
-
-std::string RecipesJson(int32 Count)
-{
-    std::string Json = R"({"Recipes": [)";
-    for (int32 I = 0; I < Count; ++I)
-        Json += std::string(I ? "," : "") + R"({"Name": ")" + RecipeName(I) + R"(", "Difficulty": 3})";
-    return Json + "]}";
-}
-
-void BM_FindRecipe(benchmark::State& State)
-{
-    FInventorySys Inventory;
-    TSharedPtr<FJsonObject> Root;
-    FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(ToFString(RecipesJson(RecipeCount))), Root);
-    Inventory.LoadFromJson(Root);
-    const std::vector<FString> Queries = MixedCaseQueries();
-    uint32 Next = 0;
-    for (auto _ : State)
-    {
-        FRecipeData* Recipe = Inventory.FindRecipe(Queries[Next++ & (QueryCount - 1)]);
-        benchmark::DoNotOptimize(Recipe);
-    }
-    if (Inventory.FindRecipe(Queries[0]) == nullptr)
-        State.SkipWithError("a query found nothing");
-}
-BENCHMARK(BM_FindRecipe);
-
-// What a caller of a case-sensitive map would do: lower the name, then look that up.
-void BM_FindRecipeBaselineLoweredKeys(benchmark::State& State)
-{
-    auto Lowered = [](const FString& Name) {
-        std::u16string Key(Name.View());
-        for (char16_t& C : Key)
-            C = FChar::ToLower(C);
-        return Key;
-    };
-    std::unordered_map<std::u16string, FRecipeData> Map;
-    for (int32 I = 0; I < RecipeCount; ++I)
-    {
-        const FString Name = ToFString(RecipeName(I));
-        Map.emplace(Lowered(Name), FRecipeData(Name, FString(), FString(), false, FLinearColor(0, 0, 0, 1), 3, {}));
-    }
-    const std::vector<FString> Queries = MixedCaseQueries();
-    uint32 Next = 0;
-    for (auto _ : State)
-    {
-        auto It = Map.find(Lowered(Queries[Next++ & (QueryCount - 1)]));
-        FRecipeData* Recipe = It == Map.end() ? nullptr : &It->second;
-        benchmark::DoNotOptimize(Recipe);
-    }
-    if (Map.find(Lowered(Queries[0])) == Map.end())
-        State.SkipWithError("a query found nothing");
-}
-BENCHMARK(BM_FindRecipeBaselineLoweredKeys);
 
 // A data file of the game's shape, a little over 10 MB.
 const std::string& LargeDataFile()

@@ -1,32 +1,142 @@
 #include "Core/String.h"
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <cwctype>
 
 TCHAR FChar::ToLowerWide(TCHAR C) { return TCHAR(std::towlower(wint_t(C))); }
 
+namespace
+{
+// Case rules four UTF-16 units at a time: a 64-bit word holds units 0..3 from its low end.
+constexpr uint64 NonAsciiBits = 0xFF80FF80FF80FF80ull;
+constexpr uint64 Lanes = 0x0001000100010001ull;
+
+// Count is 1 to 4; lanes past Count stay 0, which lowers to itself.
+uint64 LoadUnits(const TCHAR* At, size_t Count)
+{
+    uint64 Word = 0;
+    if (Count == 4)
+    {
+        std::memcpy(&Word, At, sizeof Word);
+        return Word;
+    }
+    for (size_t Lane = 0; Lane < Count; ++Lane)
+        Word |= uint64(At[Lane]) << (16 * Lane);
+    return Word;
+}
+
+// Sets bit 0x20 in each lane that lies in 'A'..'Z'. Every lane must be below 0x80, so no sum
+// carries into the next lane.
+uint64 LowerAscii(uint64 Word)
+{
+    const uint64 AtLeastA = Word + Lanes * (0x80 - u'A');
+    const uint64 AboveZ = Word + Lanes * (0x80 - u'Z' - 1);
+    return Word | (((AtLeastA & ~AboveZ) & (Lanes * 0x80)) >> 2);
+}
+
+uint64 LowerEachUnit(uint64 Word)
+{
+    uint64 Out = 0;
+    for (int32 Lane = 0; Lane < 4; ++Lane)
+        Out |= uint64(FChar::ToLower(TCHAR(Word >> (16 * Lane)))) << (16 * Lane);
+    return Out;
+}
+
+uint64 LowerUnits(uint64 Word) { return (Word & NonAsciiBits) == 0 ? LowerAscii(Word) : LowerEachUnit(Word); }
+
+// The words of a text of Count units: whole words from its start, then, when units are left
+// over, its last four units (overlapping the word before); a text shorter than a word is one
+// short word. Visit(At, Units) returns false to stop, and so does the walk.
+template <typename VisitorType>
+bool ForEachWord(size_t Count, VisitorType Visit)
+{
+    if (Count < 4)
+        return Count == 0 || Visit(size_t(0), Count);
+    size_t At = 0;
+    for (; At + 4 <= Count; At += 4)
+        if (!Visit(At, size_t(4)))
+            return false;
+    return At == Count || Visit(Count - 4, size_t(4));
+}
+
+// Calls Visit with the lowered words of two texts of Count units while it returns true.
+template <typename VisitorType>
+bool WalkLowered(const TCHAR* A, const TCHAR* B, size_t Count, VisitorType Visit)
+{
+    return ForEachWord(Count, [&](size_t At, size_t Units) {
+        const uint64 WordA = LoadUnits(A + At, Units), WordB = LoadUnits(B + At, Units);
+        if (((WordA | WordB) & NonAsciiBits) == 0)
+            return Visit(LowerAscii(WordA), LowerAscii(WordB));
+        return Visit(LowerEachUnit(WordA), LowerEachUnit(WordB));
+    });
+}
+
+// The sign of the first unit that differs between two different words, as unsigned 16-bit values.
+int32 CompareWords(uint64 A, uint64 B)
+{
+    const int32 Shift = (std::countr_zero(A ^ B) / 16) * 16;
+    return uint16(A >> Shift) < uint16(B >> Shift) ? -1 : 1;
+}
+
+int32 CompareLengths(size_t A, size_t B) { return A == B ? 0 : (A < B ? -1 : 1); }
+
+int32 CompareLowered(std::u16string_view A, std::u16string_view B)
+{
+    int32 Sign = 0;
+    WalkLowered(A.data(), B.data(), std::min(A.size(), B.size()), [&](uint64 WordA, uint64 WordB) {
+        if (WordA == WordB)
+            return true;
+        Sign = CompareWords(WordA, WordB);
+        return false;
+    });
+    return Sign != 0 ? Sign : CompareLengths(A.size(), B.size());
+}
+}
+
 int32 FString::Compare(const FString& Other, ESearchCase Case) const
 {
-    const size_t N = std::min(Data.size(), Other.Data.size());
-    for (size_t I = 0; I < N; ++I)
-    {
-        TCHAR A = Data[I], B = Other.Data[I];
-        if (Case == ESearchCase::IgnoreCase) { A = FChar::ToLower(A); B = FChar::ToLower(B); }
-        if (A != B)
-            return A < B ? -1 : 1;
-    }
-    return Data.size() == Other.Data.size() ? 0 : (Data.size() < Other.Data.size() ? -1 : 1);
+    if (Case == ESearchCase::IgnoreCase)
+        return CompareLowered(Data, Other.Data);
+    const int32 Order = Data.compare(Other.Data);  // char16_t units compare as unsigned
+    return (Order > 0) - (Order < 0);
 }
 
 bool FString::EqualsIgnoreCase(std::u16string_view A, std::u16string_view B)
 {
-    if (A.size() != B.size())
+    return A.size() == B.size() &&
+           WalkLowered(A.data(), B.data(), A.size(), [](uint64 WordA, uint64 WordB) { return WordA == WordB; });
+}
+
+void FString::FoldCase(std::u16string_view Text, TCHAR* Out)
+{
+    ForEachWord(Text.size(), [&](size_t At, size_t Units) {
+        const uint64 Word = LowerUnits(LoadUnits(Text.data() + At, Units));
+        std::memcpy(Out + At, &Word, Units * sizeof(TCHAR));
+        return true;
+    });
+}
+
+bool FString::EqualsFolded(std::u16string_view Text, const TCHAR* Folded)
+{
+    return ForEachWord(Text.size(), [&](size_t At, size_t Units) {
+        return LowerUnits(LoadUnits(Text.data() + At, Units)) == LoadUnits(Folded + At, Units);
+    });
+}
+
+int32 FString::CompareFolded(std::u16string_view A, std::u16string_view B)
+{
+    int32 Sign = 0;
+    ForEachWord(std::min(A.size(), B.size()), [&](size_t At, size_t Units) {
+        const uint64 WordA = LoadUnits(A.data() + At, Units), WordB = LoadUnits(B.data() + At, Units);
+        if (WordA == WordB)
+            return true;
+        Sign = CompareWords(WordA, WordB);
         return false;
-    for (size_t I = 0; I < A.size(); ++I)
-        if (A[I] != B[I] && FChar::ToLower(A[I]) != FChar::ToLower(B[I]))
-            return false;
-    return true;
+    });
+    return Sign != 0 ? Sign : CompareLengths(A.size(), B.size());
 }
 
 bool FString::Equals(const FString& Other, ESearchCase Case) const
@@ -291,12 +401,30 @@ double FString::ToNumber() const
 
 uint32 HashIgnoreCase(std::u16string_view S)
 {
-    uint32 H = 2166136261u;  // FNV-1a over lowered units
-    for (TCHAR C : S)
-    {
-        H = (H ^ uint32(FChar::ToLower(C))) * 16777619u;
-    }
-    return H;
+    // Multiply-mix over lowered words, two at a time: each step folds the 128-bit product of
+    // the two words, each mixed with the state, to 64 bits. The length seeds the state, so
+    // trailing zero units still count.
+    constexpr uint64 SeedA = 0xA0761D6478BD642Full, SeedB = 0xE7037ED1A0B428DBull;
+    const auto Mix = [](uint64 A, uint64 B) {
+        __extension__ using FProduct = unsigned __int128;
+        const FProduct Product = FProduct(A) * B;
+        return uint64(Product) ^ uint64(Product >> 64);
+    };
+    uint64 State = Mix(uint64(S.size()) ^ SeedA, SeedB);
+    uint64 Pending = 0;
+    bool bPending = false;
+    ForEachWord(S.size(), [&](size_t At, size_t Units) {
+        const uint64 Word = LowerUnits(LoadUnits(S.data() + At, Units));
+        if (bPending)
+            State = Mix(Pending ^ State ^ SeedA, Word ^ SeedB);
+        else
+            Pending = Word;
+        bPending = !bPending;
+        return true;
+    });
+    if (bPending)
+        State = Mix(Pending ^ State ^ SeedA, SeedB);
+    return uint32(State ^ (State >> 32));
 }
 
 uint32 GetTypeHash(const FString& S) { return HashIgnoreCase(S.View()); }

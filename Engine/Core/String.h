@@ -46,6 +46,13 @@ public:
     bool Equals(const FString& Other, ESearchCase Case = ESearchCase::CaseSensitive) const;
     static bool EqualsIgnoreCase(std::u16string_view A, std::u16string_view B);
 
+    // Case folding done once, for keys compared many times: Out receives Text.size() lowered
+    // units. EqualsFolded tells whether Text, lowered, equals the Text.size() units at Folded;
+    // CompareFolded orders two folded texts as Compare orders their originals ignoring case.
+    static void FoldCase(std::u16string_view Text, TCHAR* Out);
+    static bool EqualsFolded(std::u16string_view Text, const TCHAR* Folded);
+    static int32 CompareFolded(std::u16string_view A, std::u16string_view B);
+
     int32 Find(const FString& Sub, ESearchCase Case = ESearchCase::IgnoreCase,
                ESearchDir Dir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
     bool Contains(const FString& Sub, ESearchCase Case = ESearchCase::IgnoreCase) const { return Find(Sub, Case) != INDEX_NONE; }

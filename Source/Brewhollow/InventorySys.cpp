@@ -118,14 +118,16 @@ void FInventorySys::LoadIngredients(TSharedPtr<FJsonObject> Root)
     if (!Root.IsValid())
         return;
     const FKeys& Key = Keys();
-    for (const TSharedPtr<FJsonValue>& Element : Root->GetArrayField(Key.Ingredients))
+    const FJsonValueList& Elements = Root->GetArrayField(Key.Ingredients);
+    IngredientMap.Reserve(Elements.Num());
+    for (const TSharedPtr<FJsonValue>& Element : Elements)
     {
         const FJsonObject& Object = AsObjectOrEmpty(Element);
         // An ingredient's "Unlocked" and "Type" are not kept.
         FIngredientData Ingredient(Object.GetStringField(Key.Name), Object.GetStringField(Key.Description),
                                    Object.GetStringField(Key.Flavor), SortedNames(Object.GetArrayField(Key.Recipes)));
-        const FString Name = Ingredient.GetName();
-        IngredientMap.Add(Name, std::move(Ingredient));
+        FString Name = Ingredient.GetName();
+        IngredientMap.Add(std::move(Name), std::move(Ingredient));
     }
 }
 
@@ -134,7 +136,10 @@ void FInventorySys::LoadRecipes(TSharedPtr<FJsonObject> Root)
     if (!Root.IsValid())
         return;
     const FKeys& Key = Keys();
-    for (const TSharedPtr<FJsonValue>& Element : Root->GetArrayField(Key.Recipes))
+    const FJsonValueList& Elements = Root->GetArrayField(Key.Recipes);
+    RecipeMap.Reserve(Elements.Num());
+    RecipeNames.Reserve(RecipeNames.Num() + Elements.Num());
+    for (const TSharedPtr<FJsonValue>& Element : Elements)
     {
         const FJsonObject& Object = AsObjectOrEmpty(Element);
         FRecipeData Recipe(Object.GetStringField(Key.Name), Object.GetStringField(Key.Description),
@@ -142,8 +147,7 @@ void FInventorySys::LoadRecipes(TSharedPtr<FJsonObject> Root)
                            ColorFromList(Object.GetArrayField(Key.Color)),
                            DifficultyFromNumber(Object.GetNumberField(Key.Difficulty)),
                            SortedNames(Object.GetArrayField(Key.Ingredients)));
-        const FString Name = Recipe.GetName();
-        RecipeMap.Add(Name, std::move(Recipe));
-        RecipeNames.Add(Name);
+        RecipeNames.Add(Recipe.GetName());
+        RecipeMap.Add(RecipeNames.Last(), std::move(Recipe));
     }
 }

@@ -2,7 +2,7 @@
 // The store of ingredient and recipe records, filled once from the data file when play starts.
 // Names are keys without regard to case; storing a name again replaces the earlier record.
 #include "Brewhollow/RecipeData.h"
-#include "Core/Map.h"
+#include "Brewhollow/RecordMap.h"
 #include "Core/SharedPointer.h"
 
 class FJsonObject;
@@ -31,7 +31,7 @@ public:
     void LoadIngredients(TSharedPtr<FJsonObject> Root);
     void LoadRecipes(TSharedPtr<FJsonObject> Root);
 
-    TMap<FString, FIngredientData> IngredientMap;
-    TMap<FString, FRecipeData> RecipeMap;
+    TRecordMap<FIngredientData> IngredientMap;
+    TRecordMap<FRecipeData> RecipeMap;
     TArray<FString> RecipeNames;
 };

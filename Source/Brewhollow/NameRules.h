@@ -5,7 +5,4 @@
 #include "Core/Array.h"
 #include "Core/String.h"
 
-inline void SortNamesIgnoringCase(TArray<FString>& Names)
-{
-    Names.Sort(FStringLessIgnoreCase());
-}
+void SortNamesIgnoringCase(TArray<FString>& Names);

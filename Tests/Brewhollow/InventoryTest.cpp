@@ -1,5 +1,7 @@
 #include "Brewhollow/InventorySys.h"
 #include "GameFixture.h"
+#include <cwctype>
+#include <string>
 
 namespace
 {
@@ -261,5 +263,86 @@ TEST(InventoryTest, RecordsAreCopiedWholeIntoTheStoreAndStayPut)
     EXPECT_EQ(Original.GetIngredients()[0].GetStdString(), u"Leaf");
     // The map holds the record itself: the accessors hand out references into it.
     EXPECT_EQ(&Stored->GetIngredients(), &Inventory.FindRecipe(TEXT("TEA"))->Ingredients);
+}
+}
+
+namespace
+{
+TEST(InventoryTest, NamesBeyondAsciiAndNamesAlikeButForCaseAreFoundExactlyByTheCaseRule)
+{
+    // Lowering is the C library's, unit by unit: what it leaves alone must match exactly.
+    const bool bLowersLatin = std::towlower(0xC4) == 0xE4;
+    const bool bLowersGreek = std::towlower(0x3A9) == 0x3C9;
+    FLoaded Book(R"({"Recipes": [
+        {"Name": "Crème Brûlée", "Difficulty": 1},
+        {"Name": "Ärger Tonic", "Difficulty": 2},
+        {"Name": "Ωmega Draught of the Seventh Moon", "Difficulty": 3},
+        {"Name": "Draught of the Seventh Moon No. 12a", "Difficulty": 4},
+        {"Name": "Draught of the Seventh Moon No. 12b", "Difficulty": 5},
+        {"Name": "Mix [1]", "Difficulty": 6},
+        {"Name": "Mix {1}", "Difficulty": 7},
+        {"Name": "😀 Grin", "Difficulty": 8}
+    ]})");
+    struct FCase
+    {
+        const char* Query;
+        int32 Difficulty;  // -1: nothing found
+    };
+    const FCase Cases[] = {
+        {"CRèME BRûLéE", 1},
+        {"crème brûlée", 1},
+        {"CRÈME BRÛLÉE", bLowersLatin ? 1 : -1},
+        {"ÄRGER TONIC", 2},
+        {"Ärger tonic", 2},
+        {"ärger TONIC", bLowersLatin ? 2 : -1},
+        {"ΩMEGA DRAUGHT OF THE SEVENTH MOON", 3},
+        {"ωmega draught of the seventh moon", bLowersGreek ? 3 : -1},
+        // Long names that differ only in case in their last units, or in one unit past case.
+        {"DRAUGHT OF THE SEVENTH MOON NO. 12A", 4},
+        {"draught of the seventh moon no. 12B", 5},
+        {"Draught of the Seventh Moon No. 12c", -1},
+        {"Draught of the Seventh Moon No. 12", -1},
+        // '[' and '{' differ only in the bit that lowering sets in letters.
+        {"MIX [1]", 6},
+        {"mix {1}", 7},
+        {"Mix [1}", -1},
+        {"😀 GRIN", 8},
+        {"😁 Grin", -1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Query);
+        const FString Query = FString::FromUTF8(Case.Query);
+        EXPECT_EQ(Book.Inventory.GetRecipeDifficulty(Query), Case.Difficulty);
+        EXPECT_EQ(Book.Inventory.FindRecipe(Query) != nullptr, Case.Difficulty != -1);
+        EXPECT_EQ(Book.Inventory.IsRecipeUnlocked(Query), false);
+    }
+    EXPECT_EQ(Book.Inventory.RecipeMap.Num(), 8);
+}
+
+TEST(InventoryTest, StoredRecordsStayWhereTheyAreWhileMoreAreStored)
+{
+    const auto Recipes = [](int32 From, int32 To) {
+        std::string Json = R"({"Recipes": [)";
+        for (int32 I = From; I < To; ++I)
+            Json += std::string(I > From ? "," : "") + R"({"Name": "Brew )" + std::to_string(I) + R"(", "Difficulty": )" +
+                    std::to_string(I) + "}";
+        return Json + "]}";
+    };
+    FInventorySys Inventory;
+    Inventory.LoadFromJson(ParseJsonText(Recipes(0, 20)));
+    FRecipeData* First = Inventory.FindRecipe(TEXT("brew 0"));
+    FRecipeData* Last = Inventory.FindRecipe(TEXT("BREW 19"));
+    ASSERT_NE(First, nullptr);
+    ASSERT_NE(Last, nullptr);
+    Inventory.LoadFromJson(ParseJsonText(Recipes(20, 1000)));
+    Inventory.RecipeMap.Add(TEXT("Brew 0"), FRecipeData(TEXT("Brew 0"), {}, {}, true, FLinearColor(0, 0, 0, 1), 77, {}));
+    EXPECT_EQ(Inventory.FindRecipe(TEXT("Brew 0")), First);
+    EXPECT_EQ(First->Difficulty, 77);
+    EXPECT_EQ(Inventory.FindRecipe(TEXT("Brew 19")), Last);
+    EXPECT_EQ(Last->Difficulty, 19);
+    EXPECT_EQ(Inventory.RecipeMap.Num(), 1000);
+    for (int32 I = 0; I < 1000; I += 37)
+        EXPECT_EQ(Inventory.GetRecipeDifficulty(FString::FromUTF8("bReW " + std::to_string(I))), I == 0 ? 77 : I);
 }
 }

@@ -4,6 +4,7 @@
 #include "Core/String.h"
 #include "Core/Text.h"
 #include <gtest/gtest.h>
+#include <cctype>
 #include <cstdlib>
 #include <cwctype>
 #include <new>
@@ -87,6 +88,56 @@ TEST(StringCase, NamesAreEqualUnitByUnitWithoutCase)
     // Exact comparison stays exact.
     EXPECT_FALSE(S(u"Stir").Equals(S(u"sTIR")));
     EXPECT_TRUE(S(u"Stir").Equals(S(u"Stir")));
+}
+
+// The case rules take four units at a time; they must answer exactly as lowering unit by unit
+// does, for every length (whole words and the units left over) and for units beyond ASCII.
+TEST(StringCase, WordAtATimeRulesAnswerAsUnitByUnitLowering)
+{
+    const char16_t Alphabet[] = u"aAzZ@[`{_\x7F\x80 0\u00C4\u00E4\u0410\u0430\uFF21\xD83D\xDE00";
+    const auto Lowered = [](const std::u16string& Text) {
+        std::u16string Out(Text);
+        for (char16_t& C : Out)
+            C = FChar::ToLower(C);
+        return Out;
+    };
+    const auto Sign = [](int32 Value) { return (Value > 0) - (Value < 0); };
+    uint32 State = 99;
+    const auto Next = [&] { return (State = State * 1103515245u + 12345u) >> 16; };
+    for (int32 Round = 0; Round < 4000; ++Round)
+    {
+        std::u16string A;
+        for (uint32 Length = Next() % 20; A.size() < Length;)
+            A += Alphabet[Next() % (std::size(Alphabet) - 1)];
+        // B is A with letters' case flipped at random, now and then one unit changed or cut.
+        std::u16string B(A);
+        for (char16_t& C : B)
+            if (C < 128 && std::isalpha(C) && (Next() & 1))
+                C ^= 0x20;
+        if (!B.empty() && Next() % 4 == 0)
+            B[Next() % B.size()] = Alphabet[Next() % (std::size(Alphabet) - 1)];
+        if (!B.empty() && Next() % 8 == 0)
+            B.pop_back();
+        SCOPED_TRACE(FString(A).ToUTF8() + " | " + FString(B).ToUTF8());
+
+        const bool bEqual = Lowered(A) == Lowered(B);
+        EXPECT_EQ(FString::EqualsIgnoreCase(A, B), bEqual);
+        EXPECT_EQ(Sign(S(A.c_str()).Compare(FString(B), ESearchCase::IgnoreCase)), Sign(Lowered(A).compare(Lowered(B))));
+        if (bEqual)
+        {
+            EXPECT_EQ(HashIgnoreCase(A), HashIgnoreCase(B));
+        }
+
+        std::u16string FoldedA(A.size(), u'\0'), FoldedB(B.size(), u'\0');
+        FString::FoldCase(A, FoldedA.data());
+        FString::FoldCase(B, FoldedB.data());
+        EXPECT_EQ(FoldedA, Lowered(A));
+        if (A.size() == B.size())
+        {
+            EXPECT_EQ(FString::EqualsFolded(B, FoldedA.data()), bEqual);
+        }
+        EXPECT_EQ(Sign(FString::CompareFolded(FoldedA, FoldedB)), Sign(Lowered(A).compare(Lowered(B))));
+    }
 }
 
 TEST(StringCase, SharedSortOrdersLoweredUnitsAsUnsigned16Bit)
