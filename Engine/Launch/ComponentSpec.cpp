@@ -111,9 +111,11 @@ bool CheckComponents(const FContentFile& File, TArray<FKnownComponent>& Known, c
     return true;
 }
 
-bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, EContentEdit Edit, int32& OutLine, FString& OutError)
+namespace
 {
-    TArray<UActorComponent*> Made;
+// The component each spec names: made new (owned by the actor), or the one it already has.
+bool MakeComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, TArray<UActorComponent*>& Made, int32& OutLine, FString& OutError)
+{
     for (const FComponentSpec& Want : Wanted)
     {
         OutLine = Want.Line;
@@ -121,27 +123,25 @@ bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, EConte
         if (!Want.Class)
         {
             if (!Existing)
-            {
-                OutError = HasNo(Actor->GetClass()->GetName(), Want.Name);
-                return false;
-            }
+                return OutError = HasNo(Actor->GetClass()->GetName(), Want.Name), false;
             Made.Add(Existing);
             continue;
         }
         if (Existing)
-        {
-            OutError = AlreadyHas(TEXT("the actor"), Want.Name);
-            return false;
-        }
+            return OutError = AlreadyHas(TEXT("the actor"), Want.Name), false;
         auto* Component = Cast<UActorComponent>(StaticConstructObject(Want.Class, Actor, FName(Want.Name)));
         if (!Component)
-        {
-            OutError = TEXT("cannot make a component of class ") + Want.Class->GetName();
-            return false;
-        }
+            return OutError = TEXT("cannot make a component of class ") + Want.Class->GetName(), false;
         Actor->AddOwnedComponent(Component);
         Made.Add(Component);
     }
+    return true;
+}
+
+// AttachTo where given; a new scene component without it goes under the actor's root.
+bool AttachComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, const TArray<UActorComponent*>& Made, int32& OutLine,
+                      FString& OutError)
+{
     for (int32 I = 0; I < Wanted.Num(); ++I)
     {
         const FComponentSpec& Want = Wanted[I];
@@ -151,15 +151,9 @@ bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, EConte
             OutLine = Want.AttachLine;
             auto* Parent = Cast<USceneComponent>(FindComponent(Actor, Want.AttachTo));
             if (!Scene || !Parent)
-            {
-                OutError = CannotAttach(Scene != nullptr, Want.Name, Want.AttachTo);
-                return false;
-            }
+                return OutError = CannotAttach(Scene != nullptr, Want.Name, Want.AttachTo), false;
             if (!Scene->SetupAttachment(Parent))
-            {
-                OutError = TEXT("attaching '") + Want.Name + TEXT("' to '") + Want.AttachTo + TEXT("' would make a loop");
-                return false;
-            }
+                return OutError = TEXT("attaching '") + Want.Name + TEXT("' to '") + Want.AttachTo + TEXT("' would make a loop"), false;
         }
         else if (Want.Class && Scene && !Scene->GetAttachParent())
         {
@@ -168,6 +162,15 @@ bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, EConte
                 Scene->SetupAttachment(Root);
         }
     }
+    return true;
+}
+}
+
+bool BuildComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, EContentEdit Edit, int32& OutLine, FString& OutError)
+{
+    TArray<UActorComponent*> Made;
+    if (!MakeComponents(Actor, Wanted, Made, OutLine, OutError) || !AttachComponents(Actor, Wanted, Made, OutLine, OutError))
+        return false;
     for (int32 I = 0; I < Wanted.Num(); ++I)
         for (const FContentValue& Value : Wanted[I].Values)
         {

@@ -49,58 +49,52 @@ std::vector<std::string> FindScriptFiles(const FString& ProjectDir)
     return Paths;
 }
 
+// A body's line may be "return" with at most one value, when the event has a result, or a
+// command that bodies may use; every $Name in it names a parameter of the event.
+bool CheckBodyCommand(const FScriptCommand& Command, const UFunction* Function, const IScriptRunner& Runner, FString& OutError)
+{
+    if (Command.Words[0] == TEXT("return"))
+    {
+        if (Command.Words.Num() > 2)
+            return OutError = TEXT("return takes one value (quote it if it has blanks)"), false;
+        if (Command.Words.Num() == 2 && !Function->GetReturnProperty())
+            return OutError = Function->GetName() + TEXT(" has no result to return"), false;
+    }
+    else if (!Runner.CheckScriptCommand(Command.Words[0], OutError))
+        return false;
+    auto Known = [&](const FString& Name, FString&) {
+        if (Name == TEXT("self"))
+            return true;
+        for (const FProperty& P : Function->Params)
+            if (!P.HasAnyPropertyFlags(CPF_ReturnParm) && P.GetName() == Name)
+                return true;
+        return false;
+    };
+    for (const FString& Word : Command.Words)
+    {
+        FString Ignored;
+        if (!FCommandText::Substitute(Word, Known, Ignored, OutError))
+            return OutError += TEXT(" in ") + Function->GetName(), false;
+    }
+    return true;
+}
+
 bool ParseEventBody(const FContentFile& File, const FContentSection& Section, const UFunction* Function,
                     const IScriptRunner& Runner, FScriptEvent& Event, FString& OutError)
 {
-    const FProperty* Return = Function->GetReturnProperty();
     for (const FContentLine& Line : Section.RawLines)
     {
         FScriptCommand Command;
         Command.Line = Line.Line;
         FString Reason;
-        if (!FCommandText::Split(Line.Text, Command.Words, Reason))
+        if (!FCommandText::Split(Line.Text, Command.Words, Reason) ||
+            (!Command.Words.IsEmpty() && !CheckBodyCommand(Command, Function, Runner, Reason)))
         {
             OutError = File.ErrorAt(Line.Line, Reason);
             return false;
         }
-        if (Command.Words.IsEmpty())
-            continue;
-        if (Command.Words[0] == TEXT("return"))
-        {
-            if (Command.Words.Num() > 2)
-            {
-                OutError = File.ErrorAt(Line.Line, TEXT("return takes one value (quote it if it has blanks)"));
-                return false;
-            }
-            if (Command.Words.Num() == 2 && !Return)
-            {
-                OutError = File.ErrorAt(Line.Line, Function->GetName() + TEXT(" has no result to return"));
-                return false;
-            }
-        }
-        else if (!Runner.CheckScriptCommand(Command.Words[0], Reason))
-        {
-            OutError = File.ErrorAt(Line.Line, Reason);
-            return false;
-        }
-        auto Known = [&](const FString& Name, FString& Value) {
-            if (Name == TEXT("self"))
-                return true;
-            for (const FProperty& P : Function->Params)
-                if (!P.HasAnyPropertyFlags(CPF_ReturnParm) && P.GetName() == Name)
-                    return true;
-            return false;
-        };
-        for (const FString& Word : Command.Words)
-        {
-            FString Ignored;
-            if (!FCommandText::Substitute(Word, Known, Ignored, Reason))
-            {
-                OutError = File.ErrorAt(Line.Line, Reason + TEXT(" in ") + Function->GetName());
-                return false;
-            }
-        }
-        Event.Commands.Add(std::move(Command));
+        if (!Command.Words.IsEmpty())
+            Event.Commands.Add(std::move(Command));
     }
     return true;
 }
