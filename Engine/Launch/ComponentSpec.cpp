@@ -12,12 +12,28 @@ UActorComponent* FindComponent(AActor* Actor, const FString& Name)
     return nullptr;
 }
 
-UClass* FindKnown(const TArray<FKnownComponent>& Known, const FString& Name)
+FKnownComponent* FindKnown(FKnownComponents& Known, const FString& Name)
 {
-    for (const FKnownComponent& K : Known)
+    for (FKnownComponent& K : Known.Components)
         if (K.Name == Name)
-            return K.Class;
+            return &K;
     return nullptr;
+}
+
+UClass* KnownClass(FKnownComponents& Known, const FString& Name)
+{
+    const FKnownComponent* K = FindKnown(Known, Name);
+    return K ? K->Class : nullptr;
+}
+
+// Whether attaching Child under Parent would put Child above itself, as SetupAttachment refuses.
+bool WouldLoop(FKnownComponents& Known, const FString& Child, const FString& Parent)
+{
+    int32 Steps = 0;
+    for (const FKnownComponent* P = FindKnown(Known, Parent); P && Steps <= Known.Components.Num(); P = FindKnown(Known, P->Parent), ++Steps)
+        if (P->Name == Child)
+            return true;
+    return false;
 }
 
 FString AlreadyHas(const TCHAR* Owner, const FString& Name)
@@ -36,15 +52,26 @@ FString CannotAttach(bool bSceneChild, const FString& Name, const FString& Attac
                        : TEXT("'") + Name + TEXT("' is not a scene component and cannot be attached");
 }
 
+FString MakesALoop(const FString& Name, const FString& AttachTo)
+{
+    return TEXT("attaching '") + Name + TEXT("' to '") + AttachTo + TEXT("' would make a loop");
+}
+
 bool IsScene(const UClass* Class) { return Class && Class->IsChildOf(USceneComponent::StaticClass()); }
 }
 
-TArray<FKnownComponent> KnownComponentsOf(const AActor* Actor)
+FKnownComponents KnownComponentsOf(const AActor* Actor)
 {
-    TArray<FKnownComponent> Known;
-    if (Actor)
-        for (UActorComponent* C : Actor->GetComponents())
-            Known.Add({C->GetName(), C->GetClass()});
+    FKnownComponents Known;
+    if (!Actor)
+        return Known;
+    for (UActorComponent* C : Actor->GetComponents())
+    {
+        auto* Scene = Cast<USceneComponent>(C);
+        Known.Components.Add({C->GetName(), C->GetClass(), Scene && Scene->GetAttachParent() ? Scene->GetAttachParent()->GetName() : FString()});
+    }
+    if (Actor->GetRootComponent())
+        Known.Root = Actor->GetRootComponent()->GetName();
     return Known;
 }
 
@@ -80,7 +107,7 @@ bool ReadComponentSection(const FContentFile& File, const FContentSection& Secti
     return true;
 }
 
-bool CheckComponents(const FContentFile& File, TArray<FKnownComponent>& Known, const TArray<FComponentSpec>& Wanted,
+bool CheckComponents(const FContentFile& File, FKnownComponents& Known, const TArray<FComponentSpec>& Wanted,
                      const TCHAR* Owner, const FString& ClassName, EContentEdit Edit, FString& OutError)
 {
     for (const FComponentSpec& Want : Wanted)
@@ -90,8 +117,12 @@ bool CheckComponents(const FContentFile& File, TArray<FKnownComponent>& Known, c
         if (!Want.Class && !FindKnown(Known, Want.Name))
             return OutError = File.ErrorAt(Want.Line, HasNo(ClassName, Want.Name)), false;
         if (Want.Class)
-            Known.Add({Want.Name, Want.Class});
-        UClass* ComponentClass = FindKnown(Known, Want.Name);
+        {
+            Known.Components.Add({Want.Name, Want.Class, FString()});
+            if (Known.Root.IsEmpty() && IsScene(Want.Class))
+                Known.Root = Want.Name;
+        }
+        UClass* ComponentClass = KnownClass(Known, Want.Name);
         for (const FContentValue& Value : Want.Values)
         {
             FString Reason;
@@ -100,13 +131,23 @@ bool CheckComponents(const FContentFile& File, TArray<FKnownComponent>& Known, c
                 return OutError = File.ErrorAt(Value.Line, Reason), false;
         }
     }
+    // The attachments in the order BuildComponents makes them.
     for (const FComponentSpec& Want : Wanted)
     {
+        FKnownComponent& Own = *FindKnown(Known, Want.Name);
         if (Want.AttachTo.IsEmpty())
+        {
+            if (Want.Class && IsScene(Own.Class) && Own.Parent.IsEmpty() && !Known.Root.IsEmpty() && Known.Root != Want.Name &&
+                !WouldLoop(Known, Want.Name, Known.Root))
+                Own.Parent = Known.Root;
             continue;
-        const bool bSceneChild = IsScene(FindKnown(Known, Want.Name));
-        if (!bSceneChild || !IsScene(FindKnown(Known, Want.AttachTo)))
+        }
+        const bool bSceneChild = IsScene(Own.Class);
+        if (!bSceneChild || !IsScene(KnownClass(Known, Want.AttachTo)))
             return OutError = File.ErrorAt(Want.AttachLine, CannotAttach(bSceneChild, Want.Name, Want.AttachTo)), false;
+        if (WouldLoop(Known, Want.Name, Want.AttachTo))
+            return OutError = File.ErrorAt(Want.AttachLine, MakesALoop(Want.Name, Want.AttachTo)), false;
+        Own.Parent = Want.AttachTo;
     }
     return true;
 }
@@ -153,7 +194,7 @@ bool AttachComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, const
             if (!Scene || !Parent)
                 return OutError = CannotAttach(Scene != nullptr, Want.Name, Want.AttachTo), false;
             if (!Scene->SetupAttachment(Parent))
-                return OutError = TEXT("attaching '") + Want.Name + TEXT("' to '") + Want.AttachTo + TEXT("' would make a loop"), false;
+                return OutError = MakesALoop(Want.Name, Want.AttachTo), false;
         }
         else if (Want.Class && Scene && !Scene->GetAttachParent())
         {

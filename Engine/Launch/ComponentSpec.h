@@ -25,15 +25,23 @@ struct FComponentSpec
     TArray<FContentValue> Values;
 };
 
-// A component an actor has, or will have once the specs before it are built.
+// The components an actor has, or will have once the specs before it are built: each with its
+// class and the component it is attached to, and which one is the root.
 struct FKnownComponent
 {
     FString Name;
     UClass* Class = nullptr;
+    FString Parent;
+};
+
+struct FKnownComponents
+{
+    TArray<FKnownComponent> Components;
+    FString Root;
 };
 
 // The components an actor has now.
-TArray<FKnownComponent> KnownComponentsOf(const AActor* Actor);
+FKnownComponents KnownComponentsOf(const AActor* Actor);
 
 // Reads a [Component] section for the component Name: Class= (a component class that can be
 // made), AttachTo= and property values. False with one error line naming the file and line.
@@ -42,9 +50,10 @@ bool ReadComponentSection(const FContentFile& File, const FContentSection& Secti
 
 // Checks specs against the components the actor has (Known), before anything is made: a new
 // component takes a name not taken, an edit names one that exists, every value is one content
-// may set and reads, and only a scene component attaches, to a scene component. Known gains
-// the new components. Owner ("the actor", "the class") and ClassName word the errors.
-bool CheckComponents(const FContentFile& File, TArray<FKnownComponent>& Known, const TArray<FComponentSpec>& Wanted,
+// may set and reads, and only a scene component attaches, to a scene component, without a
+// loop. Known becomes what BuildComponents will make of it. Owner ("the actor", "the class")
+// and ClassName word the errors.
+bool CheckComponents(const FContentFile& File, FKnownComponents& Known, const TArray<FComponentSpec>& Wanted,
                      const TCHAR* Owner, const FString& ClassName, EContentEdit Edit, FString& OutError);
 
 // Makes the new components, attaches them (to AttachTo, or else to the actor's root), then

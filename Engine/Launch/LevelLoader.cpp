@@ -115,7 +115,7 @@ private:
 
     bool BuildActorComponents(FPlacedActor& P)
     {
-        TArray<FKnownComponent> Known = KnownComponentsOf(P.Actor);
+        FKnownComponents Known = KnownComponentsOf(P.Actor);
         if (!CheckComponents(File, Known, P.Components, TEXT("the actor"), P.Actor->GetClass()->GetName(), EContentEdit::Instance, Error))
             return false;
         int32 Line = 0;

@@ -17,7 +17,7 @@ struct FScriptClasses::FClassDef
     TArray<FComponentSpec> Components;
     // Every component an actor of the class has once constructed: its native class's, its
     // script parents', its own.
-    TArray<FKnownComponent> Known;
+    FKnownComponents Known;
     bool bTicks = false;
 };
 

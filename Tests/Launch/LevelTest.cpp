@@ -120,6 +120,8 @@ const FReaderRow Rows[] = {
      "Content/Maps/Test.level:8: attaching 'B' to 'A' would make a loop"},
     {"AttachedToItself", "[Actor Sign]\nClass=Actor\n[Component Sign.A]\nClass=SceneComponent\nAttachTo=A\n",
      "Content/Maps/Test.level:5: attaching 'A' to 'A' would make a loop"},
+    {"RootAttachedUnderItsChild", "[Actor Box]\nClass=StaticMeshActor\n[Component Box.Cap]\nClass=SceneComponent\n[Component Box.StaticMeshComponent0]\nAttachTo=Cap\n",
+     "Content/Maps/Test.level:6: attaching 'StaticMeshComponent0' to 'Cap' would make a loop"},
     {"ComponentValue", "[Actor Sign]\nClass=Actor\n[Component Sign.Lamp]\nClass=ProbeComponent\nSize=2.5\n", "Sign:Actor{Lamp:ProbeComponent}"},
     {"ComponentNoSuchProperty", "[Actor Sign]\nClass=Actor\n[Component Sign.Lamp]\nClass=ProbeComponent\nColour=Red\n",
      "Content/Maps/Test.level:5: ProbeComponent has no property 'Colour'"},
