@@ -443,7 +443,7 @@ struct TAnyReflectedClassBut
 
 template <typename T>
 using TNearestReflectedBase =
-    std::remove_pointer_t<decltype(ReflectedClassProbe(static_cast<T*>(nullptr), TAnyReflectedClassBut<T>{}))>;
+    std::remove_pointer_t<decltype(ReflectedClassProbe(static_cast<T*>(nullptr), TAnyReflectedClassBut<T>{}, 0))>;
 
 template <typename F>
 struct TMemberFunction;

@@ -42,7 +42,8 @@ public:
     static UClass* StaticClass();
     static void RegisterClass(TClassBuilder<UObject>& Class);
     static constexpr const char* StaticClassCppName() { return "UObject"; }
-    friend UObject* ReflectedClassProbe(UObject*, TReflectedClassTag<UObject>);
+    template <typename TAny>
+    friend UObject* ReflectedClassProbe(UObject*, TReflectedClassTag<UObject>, TAny);
 
     UObject();
     explicit UObject(const FObjectInitializer& ObjectInitializer);

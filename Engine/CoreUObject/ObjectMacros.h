@@ -73,7 +73,8 @@ struct TReflectedClassTag
 
 // Declares the reflection hooks of a class; IMPLEMENT_CLASS in its source file registers it.
 // The friend is never defined: overload resolution over the probes of a class's bases picks
-// the nearest reflected one, which registration checks against TSuperClass.
+// the nearest reflected one, which registration checks against TSuperClass. (A template, so
+// that classes in unnamed namespaces draw no warning about an unused function.)
 #define DECLARE_CLASS(TClass, TSuperClass)                                                          \
 public:                                                                                             \
     using Super = TSuperClass;                                                                      \
@@ -81,7 +82,8 @@ public:                                                                         
     static UClass* StaticClass();                                                                   \
     static void RegisterClass(TClassBuilder<TClass>& Class);                                        \
     static constexpr const char* StaticClassCppName() { return #TClass; }                           \
-    friend TClass* ReflectedClassProbe(TClass*, TReflectedClassTag<TClass>);
+    template <typename TAny>                                                                        \
+    friend TClass* ReflectedClassProbe(TClass*, TReflectedClassTag<TClass>, TAny);
 
 #define IMPLEMENT_CLASS(TClass, Package)                                                            \
     UClass* TClass::StaticClass()                                                                   \
