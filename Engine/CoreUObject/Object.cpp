@@ -206,12 +206,17 @@ UObject* UObject::CreateDefaultSubobject(UClass* SubobjectClass, const FName& Su
 
 namespace
 {
+TMap<FString, int32>& GeneratedNameCounters()
+{
+    static TMap<FString, int32> Counters;
+    return Counters;
+}
+
 // Class name and a counter, skipping names that an object in the same outer already has
 // (one may have been given that name explicitly).
 FName MakeUniqueName(UClass* Class, UObject* Outer)
 {
-    static TMap<FString, int32> Counters;
-    int32& Next = Counters.FindOrAdd(Class->GetName());
+    int32& Next = GeneratedNameCounters().FindOrAdd(Class->GetName());
     for (;;)
     {
         FName Candidate(Class->GetName() + TEXT("_") + FString::FromInt(Next++));
@@ -339,3 +344,5 @@ void ForEachObject(const std::function<void(UObject*)>& Visit)
         if (Obj)
             Visit(Obj);
 }
+
+void ResetGeneratedObjectNames() { GeneratedNameCounters().Empty(); }

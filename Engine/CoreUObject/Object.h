@@ -103,6 +103,10 @@ private:
 UObject* StaticConstructObject(UClass* Class, UObject* Outer = nullptr, FName Name = FName(),
                                EObjectFlags Flags = RF_NoFlags);
 
+// Forgets the counters behind generated names ("Class_0", "Class_1"...), so that objects made
+// afterwards are named as in a fresh process. For an engine that has destroyed every object.
+void ResetGeneratedObjectNames();
+
 template <typename T>
 T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = FName(), EObjectFlags Flags = RF_NoFlags)
 {

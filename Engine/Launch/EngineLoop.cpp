@@ -303,7 +303,12 @@ int32 FEngineLoop::Exit()
     if (bModulesLoaded)
         FModuleManager::Get().UnloadModulesAtShutdown();
     Console.reset();
-    return FLaunchOutput::HasErrors() && !bInteractive ? 1 : 0;
+    // An engine started again in the same process begins as this one did: the same generated
+    // names, no errors counted.
+    ResetGeneratedObjectNames();
+    const int32 Status = FLaunchOutput::HasErrors() && !bInteractive ? 1 : 0;
+    FLaunchOutput::ErrorCount() = 0;
+    return Status;
 }
 
 int32 GuardedMain(int ArgC, const char* const* ArgV)

@@ -46,6 +46,8 @@ public:
     bool IsExitRequested() const { return bExitRequested; }
 
     UWorld* GetWorld() const { return World; }
+    // The console that runs the commands and the content's script bodies; null before Init.
+    FConsole* GetConsole() const { return Console.get(); }
     const FProjectSettings& GetSettings() const { return Settings; }
     const FString& GetMapName() const { return MapName; }
 

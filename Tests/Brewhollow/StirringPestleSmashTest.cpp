@@ -344,6 +344,28 @@ TEST_F(PestleTest, AMissingPowderMeshIsNotLookedForAgain)
     EXPECT_EQ(Passed.size(), 2u);
 }
 
+TEST_F(PestleTest, APowderMeshFreedWithItsAssetsIsLoadedAgainFromTheNewOnes)
+{
+    FAssetRegistry::CreateAsset(UStaticMesh::StaticClass(), PowderMeshPath);
+    BeginPlayWithoutData();
+    UPestle* Pestle = PlacePestle();
+    IStirringInterface::Execute_TaskComplete(Pestle);
+    Interact(Pestle);
+
+    // The engine tears its assets down and registers them again, as a new start in the same
+    // process does: the next powder shows the new mesh, never the freed one.
+    NewWorld();
+    Benches.Empty();
+    FAssetRegistry::DestroyAllAssets();
+    auto* Reloaded = Cast<UStaticMesh>(FAssetRegistry::CreateAsset(UStaticMesh::StaticClass(), PowderMeshPath));
+    BeginPlayWithoutData();
+    UPestle* Other = PlacePestle();
+    IStirringInterface::Execute_TaskComplete(Other);
+    Interact(Other);
+    ASSERT_EQ(Powders().Num(), 1);
+    EXPECT_EQ(Powders()[0]->GetStaticMeshComponent()->GetStaticMesh(), Reloaded);
+}
+
 // ---- the smash counter ---------------------------------------------------------------------------
 
 class SmashTest : public FBrewingFixture

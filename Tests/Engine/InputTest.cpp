@@ -85,3 +85,25 @@ TEST(Spawn, GeneratedNamesAvoidNamesAlreadyTaken)
     EXPECT_EQ(World->FindActor(Claimed)->GetName(), Claimed);
     delete World;
 }
+
+// An engine torn down and started again in the same process names its objects as the first
+// one did, once the counters behind generated names are forgotten.
+TEST(Spawn, AWorldStartedAfterATeardownNamesItsActorsAsTheFirstDid)
+{
+    auto NamesOfAFreshWorld = [] {
+        UWorld* World = UWorld::CreateWorld();
+        World->BeginPlay(nullptr);
+        std::vector<std::string> Names;
+        for (int32 I = 0; I < 3; ++I)
+            Names.push_back(World->SpawnActor<AInputProbe>()->GetName().ToUTF8());
+        delete World;
+        return Names;
+    };
+    ResetGeneratedObjectNames();
+    const std::vector<std::string> First = NamesOfAFreshWorld();
+    EXPECT_EQ(First.front(), "InputProbe_0");
+    EXPECT_NE(NamesOfAFreshWorld(), First);
+    ResetGeneratedObjectNames();
+    const std::vector<std::string> Again = NamesOfAFreshWorld();
+    EXPECT_EQ(Again, First);
+}
