@@ -1,4 +1,5 @@
 #pragma once
+// Whole-file reading: bytes from disk decoded to text by their byte-order mark.
 #include "Core/String.h"
 
 struct FFileHelper

@@ -1,4 +1,5 @@
 #pragma once
+// The project folder, and the path rules the engine needs: absolute paths, whether a file exists.
 #include "Core/String.h"
 
 struct FPaths

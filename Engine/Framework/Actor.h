@@ -1,4 +1,5 @@
 #pragma once
+// AActor, the object a world holds and ticks, owner of components; and AStaticMeshActor.
 #include "Framework/SceneComponent.h"
 
 class UWorld;

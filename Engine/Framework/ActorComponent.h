@@ -1,4 +1,5 @@
 #pragma once
+// UActorComponent: a part of an actor that begins play and ticks with it.
 #include "CoreUObject/Class.h"
 #include "Framework/EngineTypes.h"
 

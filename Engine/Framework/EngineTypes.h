@@ -1,4 +1,5 @@
 #pragma once
+// Small engine types shared by actors and worlds: tick settings, spawn parameters and their enums.
 #include "Core/CoreTypes.h"
 
 enum ELevelTick : uint8 { LEVELTICK_TimeOnly = 0, LEVELTICK_ViewportsOnly = 1, LEVELTICK_All = 2, LEVELTICK_PauseTick = 3 };

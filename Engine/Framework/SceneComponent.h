@@ -1,4 +1,5 @@
 #pragma once
+// Components placed in the world: scene, primitive, shape, mesh, text and movement components.
 #include "Framework/ActorComponent.h"
 
 class UMaterialInterface;

@@ -1,4 +1,5 @@
 #pragma once
+// Turns a JSON text into its root object.
 #include "Json/JsonObject.h"
 #include "Json/JsonReader.h"
 
