@@ -339,6 +339,8 @@ struct FRegistryData
     // Class defaults belong to their classes and go with them, last class first.
     ~FRegistryData() { FClassRegistry::DestroyDefaultObjects(); }
     TArray<UClass*> Classes;
+    // By name, ignoring case: the first class registered under each name.
+    TMap<FString, UClass*> ClassesByName;
     TArray<std::unique_ptr<UClass>> Owned;
     TArray<std::unique_ptr<UEnum>> Enums;
 };
@@ -354,6 +356,8 @@ UClass* FClassRegistry::Add(std::unique_ptr<UClass> Class)
     UClass* Raw = Class.get();
     Registry().Owned.Add(std::move(Class));
     Registry().Classes.Add(Raw);
+    if (!Registry().ClassesByName.Contains(Raw->GetName()))
+        Registry().ClassesByName.Add(Raw->GetName(), Raw);
     return Raw;
 }
 
@@ -387,10 +391,8 @@ UEnum* FClassRegistry::RegisterEnum(const TCHAR* Package, const TCHAR* EnumName,
 
 UClass* FClassRegistry::FindClass(const FString& Name)
 {
-    for (UClass* C : Registry().Classes)
-        if (C->GetName() == Name)
-            return C;
-    return nullptr;
+    UClass* const* Found = Registry().ClassesByName.Find(Name);
+    return Found ? *Found : nullptr;
 }
 
 UEnum* FClassRegistry::FindEnum(const FString& Name)
@@ -439,6 +441,8 @@ void FClassRegistry::DestroyScriptClasses()
             delete Raw->DefaultObject;
             Raw->DefaultObject = nullptr;
             Data.Classes.Remove(Raw);
+            if (UClass* const* Named = Data.ClassesByName.Find(Raw->GetName()); Named && *Named == Raw)
+                Data.ClassesByName.Remove(Raw->GetName());
             Data.Owned.RemoveAt(I);
             ReflectionChanged();
         }

@@ -127,7 +127,16 @@ UObject::~UObject()
     for (int32 I = Inner.Num() - 1; I >= 0; --I)
         delete Inner[I];
     if (Outer)
-        Outer->InnerObjects.Remove(this);
+    {
+        // Searched from the end: objects mostly go last made first, so this is the last one.
+        TArray<UObject*>& Siblings = Outer->InnerObjects;
+        for (int32 I = Siblings.Num() - 1; I >= 0; --I)
+            if (Siblings[I] == this)
+            {
+                Siblings.RemoveAt(I);
+                break;
+            }
+    }
     FObjectHash::Forget(this);
     FObjectRegistry::Remove(this);
 }

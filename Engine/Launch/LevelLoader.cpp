@@ -48,10 +48,8 @@ private:
 
     FPlacedActor* FindPlaced(const FString& Name)
     {
-        for (FPlacedActor& P : Placed)
-            if (P.Section->Name == Name)
-                return &P;
-        return nullptr;
+        const int32* Index = PlacedByName.Find(Name);
+        return Index ? &Placed[*Index] : nullptr;
     }
 
     bool ReadLevelSection(const FContentSection& Section)
@@ -92,7 +90,7 @@ private:
         FPlacedActor Entry;
         Entry.Section = &Section;
         Entry.Actor = Actor;
-        Placed.Add(std::move(Entry));
+        PlacedByName.Add(Section.Name, Placed.Add(std::move(Entry)));
         return true;
     }
 
@@ -186,6 +184,8 @@ private:
     FString& Error;
     const FContentSection* LevelSection = nullptr;
     TArray<FPlacedActor> Placed;
+    // Placed by the name its section gives (ignoring case), so a large level finds each at once.
+    TMap<FString, int32> PlacedByName;
 };
 }
 
