@@ -130,10 +130,10 @@ AActor* SpawnVillager(UWorld* World, int32 Index, bool bThinks)
 
 // ---- one tick of 10,000 villagers ------------------------------------------------------------
 
-constexpr int32 TickVillagers = 10000;
-
+// Arg: villagers (10,000 is the world measured against the goal; 1,000 fits in the caches).
 void RunWorldTick(benchmark::State& State, bool bThinks)
 {
+    const int32 TickVillagers = int32(State.range(0));
     UWorld* World = UWorld::CreateWorld(FName(TEXT("TickWorld")));
     World->BeginPlay(AGameMode::StaticClass());
     for (int32 I = 0; I < TickVillagers; ++I)
@@ -160,15 +160,15 @@ void RunWorldTick(benchmark::State& State, bool bThinks)
     GCounting = false;
     State.counters["QuietFrameAllocs"] = double(QuietFrameAllocations);
     State.counters["AllocsPerFrame"] = Frames ? double(GAllocations) / double(Frames) : 0.0;
-    State.counters["NsPerVillager"] =
-        benchmark::Counter(double(TickVillagers) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["PerVillager"] =
+        benchmark::Counter(double(TickVillagers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     delete World;
 }
 
 void BM_TickVillagersRandomWalk(benchmark::State& State) { RunWorldTick(State, true); }
 void BM_TickVillagersMovementOnlyBaseline(benchmark::State& State) { RunWorldTick(State, false); }
-BENCHMARK(BM_TickVillagersMovementOnlyBaseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickVillagersRandomWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickVillagersMovementOnlyBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickVillagersRandomWalk)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // ---- starting a level --------------------------------------------------------------------------
 

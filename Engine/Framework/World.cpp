@@ -91,8 +91,12 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
     {
         if (I + PrefetchAhead < NumEntries)
         {
+            // Both lines of the object's head: the tick flags sit past the first one.
             const FTickEntry& Ahead = TickList[I + PrefetchAhead];
-            __builtin_prefetch(Ahead.Component ? static_cast<const void*>(Ahead.Component) : Ahead.Actor);
+            const char* Object = Ahead.Component ? reinterpret_cast<const char*>(Ahead.Component)
+                                                 : reinterpret_cast<const char*>(Ahead.Actor);
+            __builtin_prefetch(Object);
+            __builtin_prefetch(Object + 64);
         }
         const FTickEntry& Entry = TickList[I];
         const int32 Next = I + 1 + Entry.NumComponents;

@@ -250,6 +250,52 @@ TEST_F(WorldFlow, ComponentsAddedDuringAFrameTickFromTheFrameAfterTheComponentsT
                             "A.L4.Tick(All)", "A.L5.Tick(All)", "A.L6.Tick(All)", "A.L7.Tick(All)", "A.L8.Tick(All)"));
 }
 
+TEST_F(WorldFlow, AComponentGivenToAnActorNotYetTickedInTheFrameTicksInThatFrame)
+{
+    AProbeActor* A = Spawn(AProbeActor::StaticClass(), u"A");
+    AProbeActor* B = Spawn(AProbeActor::StaticClass(), u"B");
+    AProbeActor* C = Spawn(AProbeActor::StaticClass(), u"C");
+    int32 Frame = 0;
+    // Each frame's first actor gives the others a component: the later one ticks it in the same
+    // frame, as its list is read when its turn comes; the earlier one from the next frame.
+    A->OnTick = [&](AProbeActor&) {
+        if (Frame == 0)
+            AddComponent(C, UProbeComponent::StaticClass(), u"Late");
+    };
+    C->OnTick = [&](AProbeActor&) {
+        if (Frame == 0)
+            AddComponent(B, UProbeComponent::StaticClass(), u"Early");
+    };
+    World->BeginPlay(nullptr);
+    FProbeLog::Clear();
+
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_THAT(FProbeLog::Matching("Tick(All)"), ElementsAre("C.Late.Tick(All)"));
+    FProbeLog::Clear();
+    ++Frame;
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_THAT(FProbeLog::Lines(), ElementsAre("A.Tick", "B.Tick", "B.Early.Tick(All)", "C.Tick", "C.Late.Tick(All)"));
+}
+
+TEST_F(WorldFlow, CollectingDestroyedActorsFromInsideAFrameWaitsForTheFrameToEnd)
+{
+    auto* A = Spawn<AProbeCrew>(AProbeCrew::StaticClass(), u"A");
+    auto* B = Spawn<AProbeCrew>(AProbeCrew::StaticClass(), u"B");
+    A->OnTick = [&](AProbeActor&) {
+        B->Destroy();
+        World->CleanupDestroyedActors();
+        FProbeLog::Add(B->IsPendingKill() ? "B waits" : "B gone");
+    };
+    World->BeginPlay(nullptr);
+    FProbeLog::Clear();
+
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_THAT(FProbeLog::Lines(), ElementsAre("A.Tick", "B waits", "A.First.Tick(All)", "A.Third.Tick(All)", "~B",
+                                                "~B.Third", "~B.Second", "~B.First"));
+    ASSERT_EQ(World->GetActors().Num(), 1);
+    EXPECT_EQ(World->GetActors()[0], A);
+}
+
 TEST_F(WorldFlow, ActorsDestroyedDuringAFrameStopTickingAndGoAtItsEnd)
 {
     auto* A = Spawn<AProbeCrew>(AProbeCrew::StaticClass(), u"A");
