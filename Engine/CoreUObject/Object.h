@@ -90,12 +90,15 @@ protected:
 
 private:
     friend class FObjectRegistry;
+    friend class FObjectHash;
     UClass* Class = nullptr;
     UObject* Outer = nullptr;
     FName Name;
     EObjectFlags Flags = RF_NoFlags;
     int32 InternalIndex = INDEX_NONE;
     TArray<UObject*> InnerObjects;
+    // The next object in the same bucket of the name index.
+    UObject* HashNext = nullptr;
 };
 
 // Makes an object of a class (native or script). Null for no class, an abstract class or an

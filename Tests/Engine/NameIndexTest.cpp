@@ -49,7 +49,9 @@ TEST(Names, CompareAndHashIgnoringCaseAsStringsDoButKeepTheirOwnSpelling)
         EXPECT_EQ(A == B, Case.bEqual) << Row;
         EXPECT_EQ(A == B, FString(Case.A) == FString(Case.B)) << Row;
         if (Case.bEqual)
+        {
             EXPECT_EQ(GetTypeHash(A), GetTypeHash(B)) << Row;
+        }
         // Each keeps the spelling it was made with, whichever was interned first.
         EXPECT_EQ(A.ToString().GetStdString(), Case.A) << Row;
         EXPECT_EQ(B.GetPlainString().GetStdString(), Case.B) << Row;
@@ -101,6 +103,8 @@ protected:
     void TearDown() override
     {
         delete World;
+        // A probe's class default would otherwise write to the log after it is gone.
+        FClassRegistry::DestroyDefaultObjects();
         FClassRegistry::DestroyScriptClasses();
         FProbeLog::Clear();
     }
