@@ -50,6 +50,8 @@ const FReaderRow Rows[] = {
     {"ActorNameWithDot", "[Actor A.B]\nClass=Actor\n",
      "Content/Maps/Test.level:1: an actor needs a name of letters, digits and underscores: [Actor Name]"},
     {"DuplicateActor", "[Actor A]\nClass=Actor\n\n[Actor A]\nClass=Pawn\n", "Content/Maps/Test.level:4: an actor named A is already placed"},
+    {"NameTakenByAGeneratedName", "[Actor None]\nClass=Actor\n[Actor Actor_0]\nClass=Actor\n",
+     "Content/Maps/Test.level:3: cannot spawn Actor_0 (an object of that name exists)"},
     {"ActorWithoutClass", "[Actor A]\nLocation=(X=1,Y=2,Z=3)\n", "Content/Maps/Test.level:1: the actor needs Class=<actor class>"},
     {"UnknownClass", "[Actor A]\n\nClass=Dragon\n", "Content/Maps/Test.level:3: no class named 'Dragon'"},
     {"ComponentClassAsActor", "[Actor A]\nClass=SceneComponent\n", "Content/Maps/Test.level:2: SceneComponent is not an actor class that can be placed"},
