@@ -322,24 +322,25 @@ void ASpellBook::DrawPotionImage(UStaticMeshComponent* Image, const FRecipeData&
 {
     // Made once; when the engine gives no instance the member stays empty and the next
     // drawing asks again.
-    if (!ItemImageMaterial)
+    if (!ItemImageMaterial.IsValid())
         ItemImageMaterial = Image->CreateDynamicMaterialInstance(0, PotionMaterial);
-    if (!ItemImageMaterial)
+    UMaterialInstanceDynamic* Material = ItemImageMaterial.Get();
+    if (!Material)
         return;
     UTexture* Texture = LoadImageTexture(ImagePath(PotionImageFolder, PotionImageName(Recipe.Name)));
-    ItemImageMaterial->SetTextureParameterValue(TextureParameter, Texture);
+    Material->SetTextureParameterValue(TextureParameter, Texture);
     // The colour's alpha drives the glow; the tint itself is opaque.
-    ItemImageMaterial->SetScalarParameterValue(EmissiveParameter, Recipe.Color.A);
-    ItemImageMaterial->SetVectorParameterValue(ColorParameter,
-                                               FLinearColor(Recipe.Color.R, Recipe.Color.G, Recipe.Color.B, 1.0f));
-    Image->SetMaterial(0, ItemImageMaterial);
+    Material->SetScalarParameterValue(EmissiveParameter, Recipe.Color.A);
+    Material->SetVectorParameterValue(ColorParameter, FLinearColor(Recipe.Color.R, Recipe.Color.G, Recipe.Color.B, 1.0f));
+    Image->SetMaterial(0, Material);
 }
 
 void ASpellBook::DrawIngredientImage(UStaticMeshComponent* Image, int32 Index, const FString& Ingredient)
 {
-    UMaterialInstanceDynamic*& Material = IngImageMaterials[Index];
-    if (!Material)
-        Material = Image->CreateDynamicMaterialInstance(0, SpriteMaterial);
+    TWeakObjectPtr<UMaterialInstanceDynamic>& Kept = IngImageMaterials[Index];
+    if (!Kept.IsValid())
+        Kept = Image->CreateDynamicMaterialInstance(0, SpriteMaterial);
+    UMaterialInstanceDynamic* Material = Kept.Get();
     if (!Material)
         return;
     UTexture* Texture = LoadImageTexture(ImagePath(IngredientImageFolder, IngredientImageName(Ingredient)));

@@ -3,6 +3,7 @@
 // shared name order. Turning and jumping by letter visit unlocked recipes only; jumping by
 // number or name shows any page. Every move ends by drawing the page: the texts go to the
 // script event SetPageText, the marker meshes and images onto the book's named components.
+#include "CoreUObject/WeakObjectPtr.h"
 #include "Framework/Actor.h"
 #include "Framework/Assets.h"
 
@@ -61,9 +62,11 @@ public:
     int32 NumRecipes = 0;
     // 0-based; page numbers for scripts start at 1.
     int32 CurrentPage = 0;
-    // Made on the first drawing of each image component and kept for the book's life.
-    UMaterialInstanceDynamic* ItemImageMaterial = nullptr;
-    UMaterialInstanceDynamic* IngImageMaterials[3] = {};
+    // Made on the first drawing of each image component and kept for the book's life. Weak:
+    // without a source material the drawing takes the instance the component already shows,
+    // which may be another actor's and go with it; the next drawing then asks again.
+    TWeakObjectPtr<UMaterialInstanceDynamic> ItemImageMaterial;
+    TWeakObjectPtr<UMaterialInstanceDynamic> IngImageMaterials[3];
 
 private:
     // The inventory taken at play start while it is still the process's; null once the game

@@ -256,6 +256,28 @@ TEST_F(DestroyedTargetTest, EveryKindOfHolderReadsADestroyedTargetAsNone)
              EXPECT_EQ(LastTexts().ItemName, "Apple Tonic");
              EXPECT_EQ(ImageMaterial(Book, TEXT("ItemImage")), nullptr);
          }},
+        {"a book without a potion material, whose image shows another actor's instance",
+         [&]() -> AActor* {
+             AActor* Other = SpawnMeshActor();
+             UMaterialInstanceDynamic* Borrowed = MakeOwnInstance(Other);
+             Book = Cast<ASpellBook>(Spawn(MakeBookClass()));
+             SetPropertyText(Book, TEXT("PotionMaterial"), TEXT("None"));
+             Part<UStaticMeshComponent>(Book, TEXT("ItemImage"))->SetMaterial(0, Borrowed);
+             // With no source of its own, the first drawing takes the instance it finds.
+             StartLevel(BookRecipes);
+             EXPECT_EQ(Book->ItemImageMaterial, Borrowed);
+             return Other;
+         },
+         [&](bool bFreed) {
+             // The page is drawn (the two pages take turns) with or without an image.
+             Book->TurnPageRight();
+             EXPECT_EQ(LastTexts().ItemName, bFreed ? "Apple Tonic" : "Calm Draught");
+             if (bFreed)
+             {
+                 EXPECT_EQ(Book->ItemImageMaterial, nullptr);
+                 EXPECT_EQ(ImageMaterial(Book, TEXT("ItemImage")), nullptr);
+             }
+         }},
         {"a book whose game state (and with it the inventory) is destroyed",
          [&]() -> AActor* {
              Book = OpenBook(BookRecipes);

@@ -276,7 +276,7 @@ TEST_F(SpellBookDrawingTest, ThePotionImageTakesTheTextureColourAndGlowOfTheReci
 {
     UTexture* MoonDew = MakeTexture(TEXT("/Game/Art/Textures/PotionsSB/MoonDewSB.MoonDewSB"));
     ASpellBook* Book = OpenBook(RecipesJson({{"Moon Dew", {"Ash", "Bat", "Cedar"}, R"("Color": [255, 51, 0, 127.5],)"}}));
-    UMaterialInstanceDynamic* Material = Book->ItemImageMaterial;
+    UMaterialInstanceDynamic* Material = Book->ItemImageMaterial.Get();
     ASSERT_NE(Material, nullptr);
     EXPECT_EQ(Material->Parent, PotionMaterial);
     EXPECT_EQ(ImageMaterial(Book, TEXT("ItemImage")), Material);
@@ -396,8 +396,8 @@ TEST_F(SpellBookDrawingTest, EachImageGetsOneMaterialInstanceForTheBooksLife)
                                              {"Beta", {"Elm", "Fir", "Gum"}, R"("Difficulty": 1,)"}}));
     const int32 Instances = CountMaterialInstances();
     EXPECT_EQ(Instances, 4);
-    UMaterialInstanceDynamic* const Potion = Book->ItemImageMaterial;
-    UMaterialInstanceDynamic* const First = Book->IngImageMaterials[0];
+    UMaterialInstanceDynamic* const Potion = Book->ItemImageMaterial.Get();
+    UMaterialInstanceDynamic* const First = Book->IngImageMaterials[0].Get();
     EXPECT_EQ(TextureOf(First), Ash);
 
     Book->TurnPageRight();
@@ -453,6 +453,6 @@ TEST_F(SpellBookDrawingTest, ALockedPageIsDrawnLikeAnyOther)
     Book->GoToRecipe(TEXT("hidden brew"));
     EXPECT_EQ(LastTexts(), (FPageTexts{"Hidden Brew", "Secret", "", "*****", "Ash", "Bat", "Chopped<br>Yew"}));
     EXPECT_TRUE(Shown(Book, TEXT("IngChopped3")));
-    EXPECT_NE(TextureOf(Book->ItemImageMaterial), nullptr);
+    EXPECT_NE(TextureOf(Book->ItemImageMaterial.Get()), nullptr);
 }
 }
