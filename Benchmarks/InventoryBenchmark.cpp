@@ -1,4 +1,6 @@
-// Loading a large data file beside only tokenising its text.
+// Loading a large data file (10.5 MB) as play start does, beside a bare parse of the same UTF-8
+// bytes by the same parser; and the stages on their own: building the tree, releasing it, and
+// the game's loader.
 #include "Brewhollow/BrewhollowGameState.h"
 #include "Brewhollow/InventorySys.h"
 #include "Core/FileHelper.h"
@@ -10,8 +12,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
-#include <unordered_map>
-#include <vector>
+#include <memory>
 
 namespace
 {
@@ -67,85 +68,93 @@ private:
     std::filesystem::path Folder;
 };
 
-// Read, decode, parse and load, as play start does.
+// Read, parse and load, as play start does. The earlier inventory is deleted outside the
+// timing, with the game state that owns it.
 void BM_LoadJsonData(benchmark::State& State)
 {
     FProjectFolder Project;
-    auto* GameState = NewObject<ABrewhollowGameState>(nullptr, nullptr, FName(TEXT("BenchmarkGameState")));
+    int32 Loaded = 0;
     for (auto _ : State)
     {
+        State.PauseTiming();
+        auto* GameState = NewObject<ABrewhollowGameState>(nullptr, nullptr, FName(TEXT("BenchmarkGameState")));
+        State.ResumeTiming();
         GameState->InitializeInventory(TEXT("Data.json"));
         benchmark::DoNotOptimize(ABrewhollowGameState::GetInventory());
+        State.PauseTiming();
+        Loaded = ABrewhollowGameState::GetInventory()->RecipeMap.Num();
+        delete GameState;
+        State.ResumeTiming();
     }
-    if (ABrewhollowGameState::GetInventory()->RecipeMap.Num() < 1000)
+    if (Loaded < 1000)
         State.SkipWithError("the data file did not load");
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(LargeDataFile().size()));
-    delete GameState;
 }
 BENCHMARK(BM_LoadJsonData)->Unit(benchmark::kMillisecond);
 
-// Parse and load only, from text already in memory.
-void BM_LoadFromJson(benchmark::State& State)
+// The floor: the same parser over the same UTF-8 bytes, building nothing.
+void BM_ParseBaselineBareSax(benchmark::State& State)
 {
-    const FString Text = FString::FromUTF8(LargeDataFile());
+    const std::string& Bytes = LargeDataFile();
     for (auto _ : State)
     {
-        FInventorySys Inventory;
-        TSharedPtr<FJsonObject> Root;
-        FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Root);
-        Inventory.LoadFromJson(Root);
-        benchmark::DoNotOptimize(Inventory.RecipeMap.Num());
-    }
-    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(LargeDataFile().size()));
-}
-BENCHMARK(BM_LoadFromJson)->Unit(benchmark::kMillisecond);
-
-// The floor: a fast parser tokenising the same UTF-16 text and building nothing.
-void BM_TokeniseBaselineRapidJson(benchmark::State& State)
-{
-    using FUtf16 = rapidjson::UTF16<char16_t>;
-    const FString Text = FString::FromUTF8(LargeDataFile());
-    for (auto _ : State)
-    {
-        rapidjson::GenericStringStream<FUtf16> Stream(*Text);
-        rapidjson::BaseReaderHandler<FUtf16> Handler;
-        rapidjson::GenericReader<FUtf16, FUtf16> Reader;
+        rapidjson::StringStream Stream(Bytes.c_str());
+        rapidjson::BaseReaderHandler<> Handler;
+        rapidjson::Reader Reader;
         const rapidjson::ParseResult Result = Reader.Parse(Stream, Handler);
         if (!Result)
-            State.SkipWithError("the text did not tokenise");
+            State.SkipWithError("the text did not parse");
         benchmark::DoNotOptimize(Result);
     }
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(LargeDataFile().size()));
 }
-BENCHMARK(BM_TokeniseBaselineRapidJson)->Unit(benchmark::kMillisecond);
-}
+BENCHMARK(BM_ParseBaselineBareSax)->Unit(benchmark::kMillisecond);
 
-
-// The two halves of BM_LoadFromJson: the engine building its tree, and the game's loader alone.
-namespace
-{
+// The engine building its tree from the bytes, and the tree's release, each on its own.
 void BM_DeserializeOnly(benchmark::State& State)
 {
-    const FString Text = FString::FromUTF8(LargeDataFile());
     for (auto _ : State)
     {
+        State.PauseTiming();
+        TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::CreateFromFileBytes(LargeDataFile());
         TSharedPtr<FJsonObject> Root;
-        FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Root);
+        State.ResumeTiming();
+        FJsonSerializer::Deserialize(Reader, Root);
         benchmark::DoNotOptimize(Root);
+        State.PauseTiming();
+        Root.Reset();
+        State.ResumeTiming();
     }
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(LargeDataFile().size()));
 }
 BENCHMARK(BM_DeserializeOnly)->Unit(benchmark::kMillisecond);
 
+void BM_ReleaseTreeOnly(benchmark::State& State)
+{
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        TSharedPtr<FJsonObject> Root;
+        FJsonSerializer::Deserialize(TJsonReaderFactory<>::CreateFromFileBytes(LargeDataFile()), Root);
+        State.ResumeTiming();
+        Root.Reset();
+    }
+}
+BENCHMARK(BM_ReleaseTreeOnly)->Unit(benchmark::kMillisecond);
+
+// The game's loader alone, from a tree already built; the inventory is deleted outside the timing.
 void BM_LoadFromParsedRootOnly(benchmark::State& State)
 {
     TSharedPtr<FJsonObject> Root;
-    FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(FString::FromUTF8(LargeDataFile())), Root);
+    FJsonSerializer::Deserialize(TJsonReaderFactory<>::CreateFromFileBytes(LargeDataFile()), Root);
     for (auto _ : State)
     {
-        FInventorySys Inventory;
-        Inventory.LoadFromJson(Root);
-        benchmark::DoNotOptimize(Inventory.RecipeMap.Num());
+        auto Inventory = std::make_unique<FInventorySys>();
+        Inventory->LoadFromJson(Root);
+        benchmark::DoNotOptimize(Inventory->RecipeMap.Num());
+        State.PauseTiming();
+        Inventory.reset();
+        State.ResumeTiming();
     }
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(LargeDataFile().size()));
 }

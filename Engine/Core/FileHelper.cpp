@@ -1,6 +1,5 @@
 #include "Core/FileHelper.h"
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <sys/stat.h>
 
 FString FFileHelper::DecodeText(std::string_view Bytes)
@@ -21,18 +20,39 @@ FString FFileHelper::DecodeText(std::string_view Bytes)
     return FString::FromUTF8(Bytes);
 }
 
-bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, uint32 /*Flags*/)
+bool FFileHelper::LoadFileToBytes(std::string& Result, const TCHAR* Filename)
 {
-    Result.Reset();
+    Result.clear();
     const std::string Path = FString(Filename).ToUTF8();
     struct stat Info{};
     if (stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
         return false;
-    std::ifstream In(Path, std::ios::binary);
-    if (!In)
+    std::FILE* File = std::fopen(Path.c_str(), "rb");
+    if (!File)
         return false;
-    const std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    if (In.bad())
+    // The size from stat is a hint: a file that changes meanwhile is read to its real end.
+    std::string Bytes(size_t(Info.st_size), '\0');
+    size_t Read = std::fread(Bytes.data(), 1, Bytes.size(), File);
+    char More[4096];
+    for (size_t Got; Read == Bytes.size() && (Got = std::fread(More, 1, sizeof More, File)) > 0;)
+    {
+        Bytes.append(More, Got);
+        Read += Got;
+    }
+    const bool bFailed = std::ferror(File) != 0;
+    std::fclose(File);
+    if (bFailed)
+        return false;
+    Bytes.resize(Read);
+    Result = std::move(Bytes);
+    return true;
+}
+
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, uint32 /*Flags*/)
+{
+    Result.Reset();
+    std::string Bytes;
+    if (!LoadFileToBytes(Bytes, Filename))
         return false;
     Result = DecodeText(Bytes);
     return true;

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cwctype>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 TCHAR FChar::ToLowerWide(TCHAR C) { return TCHAR(std::towlower(wint_t(C))); }
 
@@ -62,12 +65,15 @@ bool ForEachWord(size_t Count, VisitorType Visit)
     return At == Count || Visit(Count - 4, size_t(4));
 }
 
-// Calls Visit with the lowered words of two texts of Count units while it returns true.
+// Calls Visit with the lowered words of two texts of Count units while it returns true; words
+// whose units are the same already count as equal without Visit.
 template <typename VisitorType>
 bool WalkLowered(const TCHAR* A, const TCHAR* B, size_t Count, VisitorType Visit)
 {
-    return ForEachWord(Count, [&](size_t At, size_t Units) {
+    return ForEachWord(Count, [&](size_t At, size_t Units) __attribute__((always_inline)) {
         const uint64 WordA = LoadUnits(A + At, Units), WordB = LoadUnits(B + At, Units);
+        if (WordA == WordB)
+            return true;  // the same units, so the same lowered ones
         if (((WordA | WordB) & NonAsciiBits) == 0)
             return Visit(LowerAscii(WordA), LowerAscii(WordB));
         return Visit(LowerEachUnit(WordA), LowerEachUnit(WordB));
@@ -86,7 +92,7 @@ int32 CompareLengths(size_t A, size_t B) { return A == B ? 0 : (A < B ? -1 : 1);
 int32 CompareLowered(std::u16string_view A, std::u16string_view B)
 {
     int32 Sign = 0;
-    WalkLowered(A.data(), B.data(), std::min(A.size(), B.size()), [&](uint64 WordA, uint64 WordB) {
+    WalkLowered(A.data(), B.data(), std::min(A.size(), B.size()), [&](uint64 WordA, uint64 WordB) __attribute__((always_inline)) {
         if (WordA == WordB)
             return true;
         Sign = CompareWords(WordA, WordB);
@@ -107,7 +113,8 @@ int32 FString::Compare(const FString& Other, ESearchCase Case) const
 bool FString::EqualsIgnoreCase(std::u16string_view A, std::u16string_view B)
 {
     return A.size() == B.size() &&
-           WalkLowered(A.data(), B.data(), A.size(), [](uint64 WordA, uint64 WordB) { return WordA == WordB; });
+           WalkLowered(A.data(), B.data(), A.size(),
+                       [](uint64 WordA, uint64 WordB) __attribute__((always_inline)) { return WordA == WordB; });
 }
 
 void FString::FoldCase(std::u16string_view Text, TCHAR* Out)
@@ -253,21 +260,33 @@ FString FString::TrimStartAndEnd() const
 
 FString FString::FromUTF8(std::string_view In)
 {
-    std::u16string Out;
-    Out.reserve(In.size());
-    const auto Byte = [&](size_t I) { return uint8(In[I]); };
-    size_t I = 0;
+    // No sequence gives more units than it has bytes, so one buffer of the byte count holds it.
+    std::u16string Out(In.size(), u'\0');
+    TCHAR* const Dst = Out.data();
+    size_t I = 0, O = 0;
+#if defined(__SSE2__)
+    // ASCII, as most of a text is, widens sixteen bytes a step.
+    for (const __m128i Zero = _mm_setzero_si128(); I + 16 <= In.size(); I += 16, O += 16)
+    {
+        const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In.data() + I));
+        if (_mm_movemask_epi8(Bytes) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Dst + O), _mm_unpacklo_epi8(Bytes, Zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Dst + O + 8), _mm_unpackhi_epi8(Bytes, Zero));
+    }
+#endif
+    const auto Byte = [&](size_t At) { return uint8(In[At]); };
     while (I < In.size())
     {
         const uint8 B0 = Byte(I);
         uint32 Cp = 0;
         size_t Extra = 0;
         uint32 Min = 0;
-        if (B0 < 0x80) { Out.push_back(TCHAR(B0)); ++I; continue; }
+        if (B0 < 0x80) { Dst[O++] = TCHAR(B0); ++I; continue; }
         else if ((B0 & 0xE0) == 0xC0) { Cp = B0 & 0x1F; Extra = 1; Min = 0x80; }
         else if ((B0 & 0xF0) == 0xE0) { Cp = B0 & 0x0F; Extra = 2; Min = 0x800; }
         else if ((B0 & 0xF8) == 0xF0) { Cp = B0 & 0x07; Extra = 3; Min = 0x10000; }
-        else { Out.push_back(0xFFFD); ++I; continue; }
+        else { Dst[O++] = 0xFFFD; ++I; continue; }
         bool Ok = I + Extra < In.size();
         for (size_t K = 1; Ok && K <= Extra; ++K)
         {
@@ -277,20 +296,21 @@ FString FString::FromUTF8(std::string_view In)
         }
         if (!Ok || Cp < Min || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF))
         {
-            Out.push_back(0xFFFD);
+            Dst[O++] = 0xFFFD;
             ++I;
             continue;
         }
         if (Cp >= 0x10000)
         {
             Cp -= 0x10000;
-            Out.push_back(TCHAR(0xD800 + (Cp >> 10)));
-            Out.push_back(TCHAR(0xDC00 + (Cp & 0x3FF)));
+            Dst[O++] = TCHAR(0xD800 + (Cp >> 10));
+            Dst[O++] = TCHAR(0xDC00 + (Cp & 0x3FF));
         }
         else
-            Out.push_back(TCHAR(Cp));
+            Dst[O++] = TCHAR(Cp);
         I += Extra + 1;
     }
+    Out.resize(O);
     return FString(std::move(Out));
 }
 

@@ -10,6 +10,51 @@ const FJsonValue& Missing()
 }
 }
 
+FJsonFields& FJsonFields::operator=(const FJsonFields& Other)
+{
+    if (this == &Other)
+        return *this;
+    std::vector<FField> Copied;
+    std::vector<std::unique_ptr<FString>> Names;
+    for (const FEntry Field : Other)
+    {
+        Names.push_back(std::make_unique<FString>(Field.first));
+        Copied.push_back({Names.back().get(), Field.second, Field.first.Len()});
+    }
+    OwnFields = std::move(Copied);
+    OwnNames = std::move(Names);
+    Fields = OwnFields.data();
+    Count = int32(OwnFields.size());
+    return *this;
+}
+
+const TSharedPtr<FJsonValue>* FJsonFields::Find(const FString& Name) const
+{
+    for (const FField* Field = Fields; Field != Fields + Count; ++Field)
+        if (Field->NameLength == Name.Len() && FString::EqualsIgnoreCase(Field->Name->View(), Name.View()))
+            return &Field->Value;
+    return nullptr;
+}
+
+void FJsonFields::Add(const FString& Name, TSharedPtr<FJsonValue> Value)
+{
+    if (Count > 0 && Fields != OwnFields.data())
+        OwnFields.assign(Fields, Fields + Count);  // a read object's fields, about to change
+    OwnNames.push_back(std::make_unique<FString>(Name));
+    const FField Field{OwnNames.back().get(), std::move(Value), Name.Len()};
+    bool bReplaced = false;
+    for (FField& Existing : OwnFields)
+        if (!bReplaced && Existing.NameLength == Name.Len() && FString::EqualsIgnoreCase(Existing.Name->View(), Name.View()))
+        {
+            Existing = Field;
+            bReplaced = true;
+        }
+    if (!bReplaced)
+        OwnFields.push_back(Field);
+    Fields = OwnFields.data();
+    Count = int32(OwnFields.size());
+}
+
 static const FJsonValue& FieldOrMissing(const FJsonObject& Object, const FString& FieldName)
 {
     const TSharedPtr<FJsonValue>* Found = Object.Values.Find(FieldName);

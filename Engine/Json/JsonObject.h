@@ -1,15 +1,71 @@
 #pragma once
-// A JSON object: named values. Names hash and compare without regard to case (FString keys),
-// and storing a name again replaces the earlier value, so the last of duplicate keys wins.
+// A JSON object: named values. Names match without regard to case, and storing a name again
+// replaces the earlier value and spelling in place, so the last of duplicate keys wins.
 // The typed getters never fail: a missing name, or one whose value is null, gives the empty
 // value of the kind asked for.
-#include "Core/Map.h"
 #include "Json/JsonValue.h"
+#include <memory>
+#include <utility>
+#include <vector>
+
+class FJsonDocument;
+
+// The named values of one object, in the order their names first appeared. An object read
+// from a text keeps its fields in the text's document; one built by hand owns them.
+class FJsonFields
+{
+public:
+    struct FField
+    {
+        const FString* Name;
+        TSharedPtr<FJsonValue> Value;
+        int32 NameLength;  // the name's length, kept beside it for the search
+    };
+    using FEntry = std::pair<const FString&, const TSharedPtr<FJsonValue>&>;
+
+    class FIterator
+    {
+    public:
+        explicit FIterator(const FField* InAt) : At(InAt) {}
+        FEntry operator*() const { return {*At->Name, At->Value}; }
+        FIterator& operator++()
+        {
+            ++At;
+            return *this;
+        }
+        bool operator!=(const FIterator& Other) const { return At != Other.At; }
+        bool operator==(const FIterator& Other) const { return At == Other.At; }
+
+    private:
+        const FField* At;
+    };
+
+    FJsonFields() = default;
+    FJsonFields(const FJsonFields& Other) { *this = Other; }
+    FJsonFields& operator=(const FJsonFields& Other);
+
+    int32 Num() const { return Count; }
+    bool IsEmpty() const { return Count == 0; }
+    // The stored value (a null one included), or null when the name is missing.
+    const TSharedPtr<FJsonValue>* Find(const FString& Name) const;
+    void Add(const FString& Name, TSharedPtr<FJsonValue> Value);
+
+    FIterator begin() const { return FIterator(Fields); }
+    FIterator end() const { return FIterator(Fields + Count); }
+
+private:
+    friend class FJsonDocument;
+    const FField* Fields = nullptr;
+    int32 Count = 0;
+    // Fields of an object built by hand, or changed after it was read.
+    std::vector<FField> OwnFields;
+    std::vector<std::unique_ptr<FString>> OwnNames;
+};
 
 class FJsonObject
 {
 public:
-    TMap<FString, TSharedPtr<FJsonValue>> Values;
+    FJsonFields Values;
 
     // The stored value (a null one included), or an invalid pointer when the name is missing.
     TSharedPtr<FJsonValue> GetField(const FString& FieldName) const;

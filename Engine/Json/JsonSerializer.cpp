@@ -1,4 +1,5 @@
 #include "Json/JsonSerializer.h"
+#include "Core/Map.h"
 // The library's internal stack computes its first growth check from a null pointer, which
 // clang's pointer-overflow check reports although the result is only compared, never used.
 #if defined(__clang__)
@@ -9,10 +10,107 @@
 #if defined(__clang__)
 #pragma clang attribute pop
 #endif
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+// Everything one read builds: the text (strings read from UTF-8 point into it), the tree's
+// values and objects, made one after another in a few large blocks, and the field names, each
+// spelling made once. The root handed out shares ownership of the document; the values inside
+// point at each other without counting, so the whole tree goes in one release.
+class FJsonDocument
+{
+public:
+    std::string Utf8;
+
+    FJsonDocument() = default;
+    FJsonDocument(const FJsonDocument&) = delete;
+    FJsonDocument& operator=(const FJsonDocument&) = delete;
+    ~FJsonDocument()
+    {
+        for (auto It = Destructors.rbegin(); It != Destructors.rend(); ++It)
+            It->second(It->first);
+    }
+
+    // A new T in the document. Only values that own memory of their own are destroyed with it.
+    template <typename T, bool bOwnsMemory = !std::is_same_v<T, FJsonValueNumber> && !std::is_same_v<T, FJsonValueBoolean> &&
+                                             !std::is_same_v<T, FJsonValueNull> && !std::is_same_v<T, FJsonValueObject>,
+              typename... ArgsType>
+    T* New(ArgsType&&... Args)
+    {
+        static_assert(alignof(T) <= alignof(void*));
+        T* Made = new (Allocate(sizeof(T))) T(std::forward<ArgsType>(Args)...);
+        if constexpr (bOwnsMemory)
+            Destructors.push_back({Made, [](void* Object) { static_cast<T*>(Object)->~T(); }});
+        return Made;
+    }
+
+    // The one name made for this spelling (its code units as they stand).
+    template <typename CharType>
+    const FString* Name(const CharType* Units, size_t Length, FString (*Make)(const CharType*, size_t))
+    {
+        const std::string_view Bytes(reinterpret_cast<const char*>(Units), Length * sizeof(CharType));
+        FNameCache& Cached = Recent[(Bytes.size() * 31 + (Bytes.empty() ? 0 : uint8(Bytes.back()))) % std::size(Recent)];
+        if (Cached.Name && Cached.Bytes == Bytes)
+            return Cached.Name;
+        auto Found = Names.find(Bytes);
+        if (Found == Names.end())
+            Found = Names.emplace(std::string(Bytes), std::make_unique<FString>(Make(Units, Length))).first;
+        Cached = {Found->first, Found->second.get()};
+        return Cached.Name;
+    }
+
+    void SetFields(FJsonObject& Object, const FJsonFields::FField* Fields, size_t Count)
+    {
+        auto* Stored = static_cast<FJsonFields::FField*>(Allocate(sizeof(FJsonFields::FField) * Count));
+        for (size_t Index = 0; Index < Count; ++Index)
+            new (Stored + Index) FJsonFields::FField(Fields[Index]);
+        Object.Values.Fields = Stored;
+        Object.Values.Count = int32(Count);
+    }
+
+private:
+    struct FBlock
+    {
+        std::unique_ptr<std::byte[]> Memory;
+        size_t Size = 0;
+    };
+    struct FNameCache
+    {
+        std::string_view Bytes;
+        const FString* Name = nullptr;
+    };
+    struct FBytesHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view Bytes) const { return std::hash<std::string_view>()(Bytes); }
+    };
+    std::vector<FBlock> Blocks;
+    size_t Used = 0;
+    std::vector<std::pair<void*, void (*)(void*)>> Destructors;
+    std::unordered_map<std::string, std::unique_ptr<FString>, FBytesHash, std::equal_to<>> Names;
+    FNameCache Recent[64];
+
+    void* Allocate(size_t Size)
+    {
+        // Nothing made here needs more than a pointer's alignment.
+        Size = (Size + alignof(void*) - 1) & ~(alignof(void*) - 1);
+        if (Blocks.empty() || Used + Size > Blocks.back().Size)
+        {
+            const size_t BlockSize = std::max(Size, std::min<size_t>(size_t(4) << 20, Blocks.empty() ? 16384 : Blocks.back().Size * 2));
+            Blocks.push_back({std::unique_ptr<std::byte[]>(new std::byte[BlockSize]), BlockSize});
+            Used = 0;
+        }
+        void* At = Blocks.back().Memory.get() + Used;
+        Used += Size;
+        return At;
+    }
+};
 
 namespace
 {
@@ -21,7 +119,7 @@ bool IsLowSurrogate(unsigned C) { return C >= 0xDC00 && C <= 0xDFFF; }
 
 // UTF-16 units in and out. The library's own UTF-16 output asserts on an escaped lone
 // surrogate ("\uDC00"); here the unit is written as it is and fixed up with the raw ones below.
-struct FJsonEncoding : rapidjson::UTF16<TCHAR>
+struct FJsonUtf16 : rapidjson::UTF16<TCHAR>
 {
     template <typename OutputStream>
     static void Encode(OutputStream& Os, unsigned CodePoint)
@@ -42,9 +140,25 @@ struct FJsonEncoding : rapidjson::UTF16<TCHAR>
     }
 };
 
+// UTF-8 bytes in and out, left as they are: bad bytes are replaced only when a string is
+// widened. An escaped lone surrogate (the only one a UTF-8 text can hold) is written as U+FFFD.
+struct FJsonUtf8 : rapidjson::UTF8<char>
+{
+    template <typename OutputStream>
+    static void Encode(OutputStream& Os, unsigned CodePoint)
+    {
+        rapidjson::UTF8<char>::Encode(Os, IsHighSurrogate(CodePoint) || IsLowSurrogate(CodePoint) ? 0xFFFD : CodePoint);
+    }
+    template <typename OutputStream>
+    static void EncodeUnsafe(OutputStream& Os, unsigned CodePoint)
+    {
+        Encode(Os, CodePoint);
+    }
+};
+
 // A string may hold unpaired surrogates (a UTF-16 file is taken unit for unit). Each reads as
 // U+FFFD, the way a bad UTF-8 byte does when a file is decoded, instead of failing the file.
-FString MakeString(const TCHAR* Str, rapidjson::SizeType Length)
+FString MakeString(const TCHAR* Str, size_t Length)
 {
     std::u16string Out(Str, Length);
     for (size_t I = 0; I < Out.size(); ++I)
@@ -57,6 +171,71 @@ FString MakeString(const TCHAR* Str, rapidjson::SizeType Length)
     return FString(std::move(Out));
 }
 
+FString MakeString(const char* Str, size_t Length) { return FString::FromUTF8(std::string_view(Str, Length)); }
+
+FJsonValue* MakeStringValue(FJsonDocument& Document, const TCHAR* Str, size_t Length)
+{
+    return Document.New<FJsonValueString>(MakeString(Str, Length));
+}
+
+FJsonValue* MakeStringValue(FJsonDocument& Document, const char* Str, size_t Length)
+{
+    return Document.New<FJsonValueString, false>(std::string_view(Str, Length));  // holds no string of its own
+}
+
+// Most numbers of a data file are short decimals: up to fifteen digits, a point among them,
+// no exponent. Such a number is an exact integer over an exact power of ten, and one division
+// of the two rounds correctly. Anything else is left to the general reading.
+template <typename CharType>
+bool ReadShortDecimal(const CharType* Str, size_t Length, double& OutValue)
+{
+    static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t At = Str[0] == '-' ? 1 : 0;
+    uint64 Digits = 0;
+    int32 Count = 0, Fraction = -1;
+    for (; At < Length; ++At)
+    {
+        if (Str[At] == '.' && Fraction < 0)
+            Fraction = 0;
+        else if (Str[At] >= '0' && Str[At] <= '9' && Count < 15)
+        {
+            Digits = Digits * 10 + uint64(Str[At] - '0');
+            ++Count;
+            Fraction += Fraction >= 0;
+        }
+        else
+            return false;
+    }
+    const double Value = double(Digits) / Powers[Fraction < 0 ? 0 : Fraction];
+    OutValue = Str[0] == '-' ? -Value : Value;
+    return true;
+}
+
+// The number's text, already checked against the JSON grammar, read correctly rounded to the
+// nearest double; false when it lies beyond the range of a double.
+template <typename CharType>
+bool ReadNumber(const CharType* Str, size_t Length, double& OutValue)
+{
+    if (ReadShortDecimal(Str, Length, OutValue))
+        return true;
+    char Ascii[64];
+    std::string Long;
+    char* Text = Ascii;
+    if (Length >= sizeof Ascii)
+    {
+        Long.resize(Length);
+        Text = Long.data();
+    }
+    for (size_t I = 0; I < Length; ++I)
+        Text[I] = char(Str[I]);
+    Text[Length] = '\0';
+    const std::from_chars_result Result = std::from_chars(Text, Text + Length, OutValue);
+    // Past the range either way: the C library tells overflow (infinity) from underflow.
+    if (Result.ec != std::errc() || Result.ptr != Text + Length)
+        OutValue = std::strtod(Text, nullptr);
+    return !std::isinf(OutValue);
+}
+
 enum class EBuildError : uint8
 {
     None,
@@ -65,72 +244,67 @@ enum class EBuildError : uint8
     NumberTooBig
 };
 
-// Builds the tree from the parser's events. Open containers live on a flat stack and are
-// attached to their parent only when they close, so a failed read releases them without
-// deep recursion.
-class FTreeBuilder
+// Builds the tree from the parser's events. Open containers keep their pending fields and
+// elements on flat stacks and become values only when they close, so a failed read leaves
+// nothing half-built and no nesting is ever walked recursively.
+template <typename CharType>
+class TTreeBuilder
 {
 public:
-    using Ch = TCHAR;
+    using Ch = CharType;
     using SizeType = rapidjson::SizeType;
 
-    EBuildError Error = EBuildError::None;
-    TSharedPtr<FJsonObject> Root;
+    explicit TTreeBuilder(FJsonDocument& InDocument) : Document(InDocument) {}
 
-    bool Null() { return AddValue(MakeShared<FJsonValueNull>()); }
-    bool Bool(bool Value) { return AddValue(MakeShared<FJsonValueBoolean>(Value)); }
+    EBuildError Error = EBuildError::None;
+    FJsonObject* Root = nullptr;
+
+    bool Null() { return AddValue(Document.New<FJsonValueNull>()); }
+    bool Bool(bool Value) { return AddValue(Document.New<FJsonValueBoolean>(Value)); }
     bool Int(int Value) { return AddNumber(double(Value)); }
     bool Uint(unsigned Value) { return AddNumber(double(Value)); }
     bool Int64(int64_t Value) { return AddNumber(double(Value)); }
     bool Uint64(uint64_t Value) { return AddNumber(double(Value)); }
     bool Double(double Value) { return AddNumber(Value); }
 
-    // Numbers arrive as their text (already checked against the JSON grammar) and are read
-    // with the C library, correctly rounded to the nearest double.
     bool RawNumber(const Ch* Str, SizeType Length, bool)
     {
-        std::string Ascii(Length, '\0');
-        for (SizeType I = 0; I < Length; ++I)
-            Ascii[I] = char(Str[I]);
-        const double Value = std::strtod(Ascii.c_str(), nullptr);
-        // A number beyond the range of a double is refused, as the grammar check refuses most.
-        if (std::isinf(Value))
+        double Value = 0.0;
+        if (!ReadNumber(Str, Length, Value))
         {
+            // A number beyond the range of a double is refused, as the grammar check refuses most.
             Error = EBuildError::NumberTooBig;
             return false;
         }
         return AddNumber(Value);
     }
 
-    bool String(const Ch* Str, SizeType Length, bool)
-    {
-        return AddValue(MakeShared<FJsonValueString>(MakeString(Str, Length)));
-    }
+    bool String(const Ch* Str, SizeType Length, bool) { return AddValue(MakeStringValue(Document, Str, Length)); }
 
     bool StartObject()
     {
-        if (!Open())
-            return false;
-        Frames.back().Object = MakeShared<FJsonObject>();
-        return true;
+        return Open(Document.New<FJsonObject>());
     }
 
     bool Key(const Ch* Str, SizeType Length, bool)
     {
-        Frames.back().Key = MakeString(Str, Length);
+        Frames.back().Key = Document.Name<Ch>(Str, Length, &MakeString);
         return true;
     }
 
     bool EndObject(SizeType)
     {
-        TSharedPtr<FJsonObject> Object = std::move(Frames.back().Object);
+        const FFrame Frame = Frames.back();
         Frames.pop_back();
+        KeepLastOfEachName(Frame.First);
+        Document.SetFields(*Frame.Object, Fields.data() + Frame.First, Fields.size() - Frame.First);
+        Fields.resize(Frame.First);
         if (Frames.empty())
         {
-            Root = std::move(Object);
+            Root = Frame.Object;
             return true;
         }
-        return AddValue(MakeShared<FJsonValueObject>(std::move(Object)));
+        return AddValue(Document.New<FJsonValueObject>(Unowned(Frame.Object)));
     }
 
     bool StartArray()
@@ -140,39 +314,54 @@ public:
             Error = EBuildError::RootNotObject;
             return false;
         }
-        return Open();
+        return Open(nullptr);
     }
 
     bool EndArray(SizeType)
     {
-        FJsonValueList Items = std::move(Frames.back().Items);
+        const size_t First = Frames.back().First;
         Frames.pop_back();
-        return AddValue(MakeShared<FJsonValueArray>(std::move(Items)));
+        FJsonValueList List;
+        List.Reserve(int32(Items.size() - First));
+        for (size_t Index = First; Index < Items.size(); ++Index)
+            List.Add(std::move(Items[Index]));
+        Items.resize(First);
+        return AddValue(Document.New<FJsonValueArray>(std::move(List)));
     }
 
 private:
     struct FFrame
     {
-        TSharedPtr<FJsonObject> Object;  // set for an object, empty for an array
-        FJsonValueList Items;
-        FString Key;
+        FJsonObject* Object = nullptr;  // null for an array
+        size_t First = 0;               // its first pending field or element
+        const FString* Key = nullptr;
     };
+    FJsonDocument& Document;
     std::vector<FFrame> Frames;
+    std::vector<FJsonFields::FField> Fields;
+    std::vector<TSharedPtr<FJsonValue>> Items;
 
-    bool Open()
+    // Values inside a document point at each other without sharing ownership.
+    template <typename T>
+    static TSharedPtr<T> Unowned(T* Value)
+    {
+        return TSharedPtr<T>(std::shared_ptr<T>(std::shared_ptr<void>(), Value));
+    }
+
+    bool Open(FJsonObject* Object)
     {
         if (Frames.size() >= size_t(TJsonReader<>::MaxDepth))
         {
             Error = EBuildError::TooDeep;
             return false;
         }
-        Frames.emplace_back();
+        Frames.push_back({Object, Object ? Fields.size() : Items.size(), nullptr});
         return true;
     }
 
-    bool AddNumber(double Value) { return AddValue(MakeShared<FJsonValueNumber>(Value)); }
+    bool AddNumber(double Value) { return AddValue(Document.New<FJsonValueNumber>(Value)); }
 
-    bool AddValue(TSharedPtr<FJsonValue> Value)
+    bool AddValue(FJsonValue* Value)
     {
         if (Frames.empty())
         {
@@ -181,10 +370,48 @@ private:
         }
         FFrame& Top = Frames.back();
         if (Top.Object)
-            Top.Object->Values.Add(Top.Key, std::move(Value));
+            Fields.push_back({Top.Key, Unowned(Value), Top.Key->Len()});
         else
-            Top.Items.Add(std::move(Value));
+            Items.push_back(Unowned(Value));
         return true;
+    }
+
+    static bool SameName(const FString* A, const FString* B)
+    {
+        return A == B || (A->Len() == B->Len() && FString::EqualsIgnoreCase(A->View(), B->View()));
+    }
+
+    // A name given again replaces the earlier field in place, spelling and value.
+    void KeepLastOfEachName(size_t First)
+    {
+        const size_t Count = Fields.size() - First;
+        if (Count < 2)
+            return;
+        if (Count > 32)
+            return KeepLastOfEachNameHashed(First);
+        size_t Kept = First;
+        for (size_t Index = First; Index < Fields.size(); ++Index)
+        {
+            size_t Same = First;
+            while (Same < Kept && !SameName(Fields[Same].Name, Fields[Index].Name))
+                ++Same;
+            Fields[Same] = Fields[Index];
+            Kept += Same == Kept;
+        }
+        Fields.resize(Kept);
+    }
+
+    void KeepLastOfEachNameHashed(size_t First)
+    {
+        std::unordered_map<FString, size_t, TMapKeyHash<FString>, TMapKeyEqual<FString>> Seen;
+        size_t Kept = First;
+        for (size_t Index = First; Index < Fields.size(); ++Index)
+        {
+            const auto [At, bNew] = Seen.emplace(*Fields[Index].Name, Kept);
+            Fields[At->second] = Fields[Index];
+            Kept += bNew;
+        }
+        Fields.resize(Kept);
     }
 };
 
@@ -192,43 +419,62 @@ FString AtOffset(size_t Offset, const char* What)
 {
     return FString::FromUTF8("JSON error at offset " + std::to_string(Offset) + ": " + What);
 }
-}
 
-bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<>>& Reader, TSharedPtr<FJsonObject>& OutObject)
+// Parses the text in place (it must end with a NUL) and says why it failed, or nothing.
+template <typename EncodingType>
+FString Parse(typename EncodingType::Ch* Text, size_t Length, TTreeBuilder<typename EncodingType::Ch>& Builder)
 {
-    OutObject.Reset();
-    const FString& Text = Reader->GetText();
-
-    // The parser decodes strings in place, in a copy of the text that ends with a NUL.
-    std::u16string Buffer(Text.View());
-    FTreeBuilder Builder;
-    rapidjson::GenericInsituStringStream<FJsonEncoding> Stream(Buffer.data());
-    rapidjson::GenericReader<FJsonEncoding, FJsonEncoding> Parser;
+    rapidjson::GenericInsituStringStream<EncodingType> Stream(Text);
+    rapidjson::GenericReader<EncodingType, EncodingType> Parser;
     // Iterative: the parser keeps its own heap stack instead of recursing per nesting level.
     // Numbers as text, in place: the library's own conversion overflows on extreme exponents,
     // and its copying variant reads freed memory on long numbers.
     constexpr unsigned Flags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
-    const rapidjson::ParseResult Result = Parser.Parse<Flags>(Stream, Builder);
+    const rapidjson::ParseResult Result = Parser.template Parse<Flags>(Stream, Builder);
 
     if (Builder.Error == EBuildError::RootNotObject)
-        Reader->SetErrorMessage(FString(TEXT("JSON root is not an object")));
-    else if (Builder.Error == EBuildError::TooDeep)
-        Reader->SetErrorMessage(AtOffset(Result.Offset(), "nested too deeply"));
-    else if (Builder.Error == EBuildError::NumberTooBig)
-        Reader->SetErrorMessage(AtOffset(Result.Offset(), rapidjson::GetParseError_En(rapidjson::kParseErrorNumberTooBig)));
-    else if (Result.IsError())
-        Reader->SetErrorMessage(AtOffset(Result.Offset(), rapidjson::GetParseError_En(Result.Code())));
-    // The stream ends at the first NUL unit; one before the real end is not JSON.
-    else if (Stream.Tell() != size_t(Text.Len()))
-        Reader->SetErrorMessage(AtOffset(Stream.Tell(), "Invalid value."));
-    else if (!Builder.Root.IsValid())
-        Reader->SetErrorMessage(FString(TEXT("JSON root is not an object")));
+        return FString(TEXT("JSON root is not an object"));
+    if (Builder.Error == EBuildError::TooDeep)
+        return AtOffset(Result.Offset(), "nested too deeply");
+    if (Builder.Error == EBuildError::NumberTooBig)
+        return AtOffset(Result.Offset(), rapidjson::GetParseError_En(rapidjson::kParseErrorNumberTooBig));
+    if (Result.IsError())
+        return AtOffset(Result.Offset(), rapidjson::GetParseError_En(Result.Code()));
+    // The stream ends at the first NUL; one before the real end is not JSON.
+    if (Stream.Tell() != Length)
+        return AtOffset(Stream.Tell(), "Invalid value.");
+    if (!Builder.Root)
+        return FString(TEXT("JSON root is not an object"));
+    return FString();
+}
+}
+
+bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<>>& Reader, TSharedPtr<FJsonObject>& OutObject)
+{
+    OutObject.Reset();
+    auto Document = std::make_shared<FJsonDocument>();
+    FJsonObject* Root = nullptr;
+    FString Error;
+    if (Reader->IsUtf8())
+    {
+        size_t Start = 0;
+        Document->Utf8 = Reader->TakeUtf8(Start);
+        TTreeBuilder<char> Builder(*Document);
+        Error = Parse<FJsonUtf8>(Document->Utf8.data() + Start, Document->Utf8.size() - Start, Builder);
+        Root = Builder.Root;
+    }
     else
     {
-        Reader->SetErrorMessage(FString());
-        OutObject = std::move(Builder.Root);
-        return true;
+        // The parser decodes strings in place, in a copy of the text that ends with a NUL.
+        std::u16string Buffer(Reader->GetText().View());
+        TTreeBuilder<TCHAR> Builder(*Document);
+        Error = Parse<FJsonUtf16>(Buffer.data(), Buffer.size(), Builder);
+        Root = Builder.Root;
     }
-    return false;
+    Reader->SetErrorMessage(Error);
+    if (!Error.IsEmpty())
+        return false;
+    OutObject = TSharedPtr<FJsonObject>(std::shared_ptr<FJsonObject>(std::move(Document), Root));
+    return true;
 }

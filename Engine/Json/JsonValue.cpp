@@ -18,7 +18,9 @@ const TSharedPtr<FJsonObject>& NoObject()
 FString FJsonValue::AsString() const
 {
     FString Out;
-    return TryGetString(Out) ? Out : FString();
+    if (!TryGetString(Out))
+        Out.Reset();
+    return Out;
 }
 
 double FJsonValue::AsNumber() const
@@ -47,21 +49,22 @@ const TSharedPtr<FJsonObject>& FJsonValue::AsObject() const
 
 bool FJsonValueString::TryGetString(FString& OutString) const
 {
-    OutString = Value;
+    OutString = Text();
     return true;
 }
 
 bool FJsonValueString::TryGetNumber(double& OutNumber) const
 {
-    if (!Value.IsNumeric())
+    const FString String = Text();
+    if (!String.IsNumeric())
         return false;
-    OutNumber = Value.ToNumber();
+    OutNumber = String.ToNumber();
     return true;
 }
 
 bool FJsonValueString::TryGetBool(bool& OutBool) const
 {
-    OutBool = Value.ToBool();
+    OutBool = Text().ToBool();
     return true;
 }
 

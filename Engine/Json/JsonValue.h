@@ -5,6 +5,8 @@
 #include "Core/Array.h"
 #include "Core/SharedPointer.h"
 #include "Core/String.h"
+#include <memory>
+#include <string_view>
 
 class FJsonObject;
 class FJsonValue;
@@ -55,14 +57,27 @@ protected:
 class FJsonValueString : public FJsonValue
 {
 public:
-    explicit FJsonValueString(FString InValue) : FJsonValue(EJson::String), Value(std::move(InValue)) {}
+    explicit FJsonValueString(FString InValue)
+        : FJsonValue(EJson::String), Owned(std::make_unique<const FString>(std::move(InValue)))
+    {
+    }
+    // A string read from UTF-8 text: its bytes stay in the text's document and are widened
+    // (bad bytes as U+FFFD, as FString::FromUTF8 does) only when the string is read.
+    explicit FJsonValueString(std::string_view InUtf8)
+        : FJsonValue(EJson::String), Utf8(InUtf8.data()), Utf8Length(uint32(InUtf8.size()))
+    {
+    }
     bool TryGetString(FString& OutString) const override;
     // Only a string that reads as a number converts; any other gives false (and AsNumber 0).
     bool TryGetNumber(double& OutNumber) const override;
     bool TryGetBool(bool& OutBool) const override;
 
 protected:
-    FString Value;
+    std::unique_ptr<const FString> Owned;  // null for a string read from UTF-8
+    const char* Utf8 = nullptr;
+    uint32 Utf8Length = 0;
+
+    FString Text() const { return Owned ? *Owned : FString::FromUTF8(std::string_view(Utf8, Utf8Length)); }
 };
 
 class FJsonValueNumber : public FJsonValue

@@ -13,12 +13,12 @@ namespace
 // when Root holds its root object.
 FString ReadDataFile(const FString& Path, TSharedPtr<FJsonObject>& Root)
 {
-    FString JsonText;
-    if (!FFileHelper::LoadFileToString(JsonText, *Path))
+    std::string Bytes;
+    if (!FFileHelper::LoadFileToBytes(Bytes, *Path))
         return FPaths::FileExists(Path) ? TEXT("cannot be read") : TEXT("is missing");
-    if (JsonText.IsEmpty())
+    const TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::CreateFromFileBytes(std::move(Bytes));
+    if (Reader->IsEmpty())
         return TEXT("is empty");
-    const TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(JsonText);
     if (FJsonSerializer::Deserialize(Reader, Root))
         return FString();
     return TEXT("is not valid: ") + Reader->GetErrorMessage();

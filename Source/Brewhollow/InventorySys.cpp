@@ -51,6 +51,7 @@ double ElementAsNumber(const TSharedPtr<FJsonValue>& Value)
 TArray<FString> SortedNames(const FJsonValueList& Values)
 {
     TArray<FString> Names;
+    Names.Reserve(Values.Num());
     for (const TSharedPtr<FJsonValue>& Value : Values)
         Names.Add(ElementAsText(Value));
     SortNamesIgnoringCase(Names);

@@ -20,3 +20,18 @@ FRecipeData::FRecipeData(FString InName, FString InDescription, FString InFlavor
       Ingredients(InIngredients)
 {
 }
+
+FIngredientData::FIngredientData(FString InName, FString InDescription, FString InFlavor, TArray<FString>&& InRecipes)
+    : FItemData(std::move(InName), std::move(InDescription), std::move(InFlavor)), Recipes(std::move(InRecipes))
+{
+}
+
+FRecipeData::FRecipeData(FString InName, FString InDescription, FString InFlavor, bool bInUnlocked,
+                         const FLinearColor& InColor, int32 InDifficulty, TArray<FString>&& InIngredients)
+    : FItemData(std::move(InName), std::move(InDescription), std::move(InFlavor)),
+      Unlocked(bInUnlocked),
+      Difficulty(InDifficulty),
+      Color(InColor),
+      Ingredients(std::move(InIngredients))
+{
+}

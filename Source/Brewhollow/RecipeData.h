@@ -25,6 +25,7 @@ class FIngredientData : public FItemData
 public:
     FIngredientData() = default;
     FIngredientData(FString InName, FString InDescription, FString InFlavor, const TArray<FString>& InRecipes);
+    FIngredientData(FString InName, FString InDescription, FString InFlavor, TArray<FString>&& InRecipes);
 
     // Names of the recipes that use this ingredient, sorted without regard to case.
     const TArray<FString>& GetRecipes() const { return Recipes; }
@@ -38,6 +39,8 @@ public:
     FRecipeData() = default;
     FRecipeData(FString InName, FString InDescription, FString InFlavor, bool bInUnlocked,
                 const FLinearColor& InColor, int32 InDifficulty, const TArray<FString>& InIngredients);
+    FRecipeData(FString InName, FString InDescription, FString InFlavor, bool bInUnlocked,
+                const FLinearColor& InColor, int32 InDifficulty, TArray<FString>&& InIngredients);
 
     // The recipe's ingredient names, sorted without regard to case.
     const TArray<FString>& GetIngredients() const { return Ingredients; }

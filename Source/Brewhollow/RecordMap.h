@@ -8,6 +8,7 @@
 // Storing a name again replaces the key's spelling and the record in place.
 #include "Core/String.h"
 #include <cstring>
+#include <memory>
 #include <vector>
 
 template <typename RecordType>
@@ -32,22 +33,23 @@ public:
         const uint32 Hash = HashIgnoreCase(Key.View());
         if (FEntry* Found = FindEntry(Key.View(), Hash))
         {
-            Found->Key = std::move(Key);
             Found->Record = std::move(Record);
+            Found->SetKey(std::move(Key));
             return Found->Record;
         }
         GrowTableFor(size_t(Count) + 1);
         if (Blocks.empty() || Blocks.back().size() == Blocks.back().capacity())
             AddBlock(std::max<size_t>(16, size_t(Count)));
         const uint32 Length = uint32(Key.Len());
-        FEntry& Entry = Blocks.back().emplace_back(FEntry{std::move(Key), std::move(Record)});
+        FEntry& Entry = Blocks.back().emplace_back(FEntry{std::move(Record), nullptr});
+        Entry.SetKey(std::move(Key));
 
         const size_t Offset = Pool.size();
         Pool.resize(Offset + HeaderUnits + Length);
         FEntry* const EntryPointer = &Entry;
         std::memcpy(Pool.data() + Offset, &EntryPointer, sizeof EntryPointer);
         std::memcpy(Pool.data() + Offset + PointerUnits, &Length, sizeof Length);
-        FString::FoldCase(Entry.Key.View(), Pool.data() + Offset + HeaderUnits);
+        FString::FoldCase(Entry.GetKey().View(), Pool.data() + Offset + HeaderUnits);
         Insert({Hash, uint32(Offset)});
         ++Count;
         return Entry.Record;
@@ -65,14 +67,24 @@ public:
     const FString* FindKey(const FString& Key) const
     {
         const FEntry* Found = FindEntry(Key.View(), HashIgnoreCase(Key.View()));
-        return Found ? &Found->Key : nullptr;
+        return Found ? &Found->GetKey() : nullptr;
     }
 
 private:
+    // A record is mostly stored under its own name, which then serves as its key.
     struct FEntry
     {
-        FString Key;
         RecordType Record;
+        std::unique_ptr<FString> OtherKey;
+
+        const FString& GetKey() const { return OtherKey ? *OtherKey : Record.GetName(); }
+        void SetKey(FString Key)
+        {
+            if (Key.Equals(Record.GetName()))
+                OtherKey.reset();
+            else
+                OtherKey = std::make_unique<FString>(std::move(Key));
+        }
     };
     struct FSlot
     {

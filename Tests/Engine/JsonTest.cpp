@@ -409,3 +409,105 @@ TEST(JsonDeserialize, ArbitraryBytesNeverCrash)
     SUCCEED();
 }
 }
+
+namespace
+{
+// Every value of a tree as text, in field order, for comparing two reads of the same text.
+std::string Dump(const FJsonValue& Value);
+
+std::string Dump(const FJsonObject& Object)
+{
+    std::string Out = "{";
+    for (const auto& Field : Object.Values)
+        Out += Field.first.ToUTF8() + ":" + (Field.second.IsValid() ? Dump(*Field.second) : "?") + ",";
+    return Out + "}";
+}
+
+std::string Dump(const FJsonValue& Value)
+{
+    switch (Value.Type)
+    {
+    case EJson::Object: return Dump(*Value.AsObject());
+    case EJson::Array:
+    {
+        std::string Out = "[";
+        for (const TSharedPtr<FJsonValue>& Element : Value.AsArray())
+            Out += Dump(*Element) + ",";
+        return Out + "]";
+    }
+    case EJson::String: return "\"" + testing::PrintToString(Value.AsString().GetStdString()) + "\"";
+    case EJson::Number: return testing::PrintToString(Value.AsNumber());
+    default: return Value.AsString().ToUTF8() + "#" + std::to_string(int32(Value.Type));
+    }
+}
+
+TEST(JsonDeserialize, FileBytesReadInPlaceGiveTheTreeOfTheirDecodedText)
+{
+    using namespace std::string_literals;
+    const std::string Cases[] = {
+        R"({"Name":"Mint","n":[1,2.5,-0.0,1e2,12345678901234567890,0.1],"o":{"a":null,"b":true}})",
+        "\xEF\xBB\xBF{\"N\":\"Mint\"}",
+        "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+        "\xEF\xBB\xBF",
+        "\xFF\xFE{\0\"\0N\0\"\0:\0\"\0\xE9\0\"\0}\0"s,
+        "\xFE\xFF\0{\0\"\0N\0\"\0:\0\"\0\xE9\0\"\0}"s,
+        // Bad bytes inside strings, one U+FFFD each, beside escapes and good sequences.
+        "{\"N\xC3\":\"a\xFF\xC3\\u00e9\xE2\x82\xAC\xF0\x9F\x98\x80\xED\xA0\x80\xC0\xAF\xF4\x90\x80\x80x\"}",
+        "{\"a\xE2\x82\":\"\xE2\x82\\\"\",\"b\":\"\xF0\x9F\x98\"}",
+        // Escaped surrogates: paired, and lone ones that read as U+FFFD.
+        R"({"s":"\ud83d\ude00|\uDC00|\udfff x"})",
+        R"({"s":"\uD800"})",
+        R"({"s":"\uD800\u0041"})",
+        // Keys alike but for case, the last winning in place; keys repeated exactly.
+        R"({"Name":"a","NAME":"b","x":1,"name":"c","x":2})",
+        // Not JSON: bytes outside strings, NUL, an inner byte-order mark, numbers out of range.
+        "{\xFF\"N\":1}",
+        "{\"a\":\"x\0y\"}"s,
+        "{}\0"s,
+        "{\"a\":1}\xEF\xBB\xBF",
+        R"({"n":1e400})",
+        R"({"n":-1e309})",
+        R"({"n":1e-400})",
+        "",
+        "[]",
+        "{\"a\":[1,]}",
+    };
+    for (const std::string& Bytes : Cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(Bytes));
+        const TSharedRef<TJsonReader<>> Decoded = TJsonReaderFactory<>::Create(FFileHelper::DecodeText(Bytes));
+        const TSharedRef<TJsonReader<>> InPlace = TJsonReaderFactory<>::CreateFromFileBytes(Bytes);
+        TSharedPtr<FJsonObject> DecodedRoot, InPlaceRoot;
+        const bool bDecoded = FJsonSerializer::Deserialize(Decoded, DecodedRoot);
+        ASSERT_EQ(FJsonSerializer::Deserialize(InPlace, InPlaceRoot), bDecoded);
+        ASSERT_EQ(InPlaceRoot.IsValid(), bDecoded);
+        EXPECT_EQ(InPlace->GetErrorMessage().IsEmpty(), bDecoded);
+        if (bDecoded)
+        {
+            EXPECT_EQ(Dump(*InPlaceRoot), Dump(*DecodedRoot));
+        }
+    }
+}
+
+TEST(JsonDeserialize, ATreeReadFromBytesOutlivesItsReaderAndChangesLikeAnyOther)
+{
+    TSharedPtr<FJsonObject> Root;
+    {
+        const TSharedRef<TJsonReader<>> Reader =
+            TJsonReaderFactory<>::CreateFromFileBytes(R"({"Name":"Moon Dew","List":["a",{"Deep":"b"}]})");
+        ASSERT_TRUE(FJsonSerializer::Deserialize(Reader, Root));
+    }
+    EXPECT_EQ(Root->GetStringField(TEXT("name")).GetStdString(), u"Moon Dew");
+    Root->Values.Add(TEXT("NAME"), MakeShared<FJsonValueString>(FString(TEXT("Sun Dew"))));
+    Root->Values.Add(TEXT("Extra"), MakeShared<FJsonValueNumber>(2.0));
+    EXPECT_EQ(Root->Values.Num(), 3);
+    EXPECT_EQ(Root->GetStringField(TEXT("Name")).GetStdString(), u"Sun Dew");
+    EXPECT_EQ(Root->GetNumberField(TEXT("extra")), 2.0);
+    const FJsonValueList& List = Root->GetArrayField(TEXT("List"));
+    ASSERT_EQ(List.Num(), 2);
+    EXPECT_EQ(List[1]->AsObject()->GetStringField(TEXT("deep")).GetStdString(), u"b");
+    const FJsonObject Copy = *Root;
+    EXPECT_EQ(Copy.GetStringField(TEXT("name")).GetStdString(), u"Sun Dew");
+    EXPECT_EQ(Copy.Values.Num(), 3);
+}
+}
