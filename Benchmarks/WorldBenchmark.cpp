@@ -167,8 +167,10 @@ void RunWorldTick(benchmark::State& State, bool bThinks)
 
 void BM_TickVillagersRandomWalk(benchmark::State& State) { RunWorldTick(State, true); }
 void BM_TickVillagersMovementOnlyBaseline(benchmark::State& State) { RunWorldTick(State, false); }
-BENCHMARK(BM_TickVillagersMovementOnlyBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickVillagersRandomWalk)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Ten seconds of frames at 60 a second: every run covers the same waits, walks and restarts.
+constexpr int64_t TickFrames = 600;
+BENCHMARK(BM_TickVillagersMovementOnlyBaseline)->Arg(1000)->Arg(10000)->Iterations(TickFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickVillagersRandomWalk)->Arg(1000)->Arg(10000)->Iterations(TickFrames)->Unit(benchmark::kMicrosecond);
 
 // ---- starting a level --------------------------------------------------------------------------
 
