@@ -200,7 +200,7 @@ const FScriptBody* UClass::FindScriptBody(const FName& FunctionName) const
     });
 }
 
-const UClass::FEventBinding& UClass::FindEvent(const FName& EventName) const
+UClass::FEventBinding UClass::FindEvent(const FName& EventName) const
 {
     if (EventGeneration != ReflectionGeneration())
     {

@@ -158,7 +158,7 @@ public:
         UFunction* Function = nullptr;
         bool bRuns = false;
     };
-    const FEventBinding& FindEvent(const FName& EventName) const;
+    FEventBinding FindEvent(const FName& EventName) const;
 
     UObject* GetDefaultObject();
     UObject* CreateObject(const FObjectInitializer& Init) const { return Factory ? Factory(Init) : nullptr; }

@@ -112,7 +112,7 @@ void AActor::Tick(float DeltaSeconds)
     // Named once, and known once per class whether anything implements it: most classes
     // give it no body, and then the raise costs only that test.
     static const FName ReceiveTickName(TEXT("ReceiveTick"));
-    const UClass::FEventBinding& ReceiveTick = GetClass()->FindEvent(ReceiveTickName);
+    const UClass::FEventBinding ReceiveTick = GetClass()->FindEvent(ReceiveTickName);
     if (!ReceiveTick.bRuns)
     {
         if (!ReceiveTick.Function)
