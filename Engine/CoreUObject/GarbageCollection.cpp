@@ -39,8 +39,16 @@ void ClearReferencesToObjects(const TArray<UObject*>& Doomed)
         if (Ref && std::binary_search(Sorted.begin(), Sorted.end(), Ref))
             Ref = nullptr;
     };
+    // Objects of one class tend to sit side by side: their list is looked up once per run.
+    const UClass* LastClass = nullptr;
+    const TArray<const FProperty*>* Properties = nullptr;
     ForEachObject([&](UObject* Obj) {
-        for (const FProperty* P : ReferenceProperties(Obj->GetClass()))
+        if (Obj->GetClass() != LastClass)
+        {
+            LastClass = Obj->GetClass();
+            Properties = &ReferenceProperties(Obj->GetClass());
+        }
+        for (const FProperty* P : *Properties)
         {
             void* Value = P->ContainerPtrToValuePtr(Obj);
             if (P->Type->Kind == EPropertyKind::Object)
