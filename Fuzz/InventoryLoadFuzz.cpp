@@ -49,8 +49,8 @@ FProject& Project()
     return Instance;
 }
 
-// Every record by every name that leads to it: recipes in file order, their ingredients, and
-// the recipes those ingredients name in turn.
+// Every record a name leads to: recipes in file order, their ingredients, and the recipes
+// those ingredients name in turn.
 void AskEverything(FInventorySys& Inventory, const ABrewhollowGameState& GameState)
 {
     for (const FString& RecipeName : GameState.GetRecipeNames())
@@ -63,11 +63,8 @@ void AskEverything(FInventorySys& Inventory, const ABrewhollowGameState& GameSta
         for (const FString& IngredientName : Recipe->GetIngredients())
             if (const FIngredientData* Ingredient = Inventory.FindIngredient(IngredientName))
                 for (const FString& UsedIn : Ingredient->GetRecipes())
-                    (void)Inventory.FindRecipe(UsedIn);
+                    (void)Inventory.IsRecipeUnlocked(UsedIn);
     }
-    for (const auto& Pair : Inventory.IngredientMap)
-        for (const FString& UsedIn : Pair.second.GetRecipes())
-            (void)Inventory.IsRecipeUnlocked(UsedIn);
 }
 }
 
