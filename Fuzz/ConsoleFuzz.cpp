@@ -1,6 +1,8 @@
 // Runs console command text, one command a line, against the demo freshly started in this
 // process for each input, then tears the engine down again. Ticks and waits are bounded so
-// that one input runs in a moment; everything else goes to the console as typed.
+// that one input runs in a moment; everything else goes to the console as typed. An input
+// whose first line is "#map Shop" plays the demo's second map (the line is a comment to the
+// console).
 //
 // The program's output is dropped while fuzzing; set BREWHOLLOW_FUZZ_ECHO=1 to see it (and
 // the commands) when replaying an input.
@@ -17,8 +19,9 @@
 
 namespace
 {
-// Frames one input may run in all, at the demo's 60 a second.
-constexpr double MaxFramesPerInput = 600;
+// Frames one input may run in all, at the demo's 60 a second: fifteen seconds, a whole day of
+// the demo's ten-second days and some.
+constexpr double MaxFramesPerInput = 900;
 constexpr int32 MaxLinesPerInput = 200;
 
 bool Echo()
@@ -41,6 +44,12 @@ double FramesAskedFor(const TArray<FString>& Words)
 
 // Where the harness itself reports: the process's standard error as it was at start-up.
 FILE* Report = stderr;
+
+// The demo's map the input asks for on its first line, or its default map.
+const char* MapOf(const FString& Text)
+{
+    return Text.StartsWith(TEXT("#map Shop\n"), ESearchCase::CaseSensitive) ? "Shop" : "Brewery";
+}
 
 size_t CountLiveObjects()
 {
@@ -67,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const FString Text = FString::FromUTF8(std::string(reinterpret_cast<const char*>(Data), Size));
     {
         FEngineLoop Engine;
-        const char* const Args[] = {"brewhollow", "--seed", "1"};
-        if (Engine.PreInit(3, Args) != 0 || Engine.Init() != 0)
+        const char* const Args[] = {"brewhollow", "--seed", "1", "--map", MapOf(Text)};
+        if (Engine.PreInit(5, Args) != 0 || Engine.Init() != 0)
         {
             std::fprintf(Report, "ConsoleFuzz: the demo did not start\n");
             std::abort();
