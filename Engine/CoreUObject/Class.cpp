@@ -84,25 +84,14 @@ int64 UEnum::GetMaxEnumValue() const { return Names.IsEmpty() ? 0 : Names.Last()
 
 // ---- UClass ------------------------------------------------------------------------------------
 
-namespace
-{
-// Counts changes to any class's functions, properties, interfaces or script bodies. A change to
-// one class can change lookups in every class below it, so every remembered lookup is dropped.
-uint64& ReflectionGeneration()
-{
-    static uint64 Generation = 1;
-    return Generation;
-}
-void ReflectionChanged() { ++ReflectionGeneration(); }
-}
 
 template <typename V, typename FCompute>
 V UClass::CachedLookup(TLookupCache<V>& Cache, const FName& Key, FCompute&& Compute) const
 {
-    if (Cache.Generation != ReflectionGeneration())
+    if (Cache.Generation != ReflectionGeneration)
     {
         Cache.Entries.clear();
-        Cache.Generation = ReflectionGeneration();
+        Cache.Generation = ReflectionGeneration;
     }
     if (const auto It = Cache.Entries.find(Key.GetComparisonIndex()); It != Cache.Entries.end())
         return It->second;
@@ -200,16 +189,13 @@ const FScriptBody* UClass::FindScriptBody(const FName& FunctionName) const
     });
 }
 
-UClass::FEventBinding UClass::FindEvent(const FName& EventName) const
+UClass::FEventBinding UClass::FindEventSlow(const FName& EventName) const
 {
-    if (EventGeneration != ReflectionGeneration())
+    if (EventGeneration != ReflectionGeneration)
     {
         Events.Reset();
-        EventGeneration = ReflectionGeneration();
+        EventGeneration = ReflectionGeneration;
     }
-    for (const FEventBinding& Event : Events)
-        if (Event.Name == EventName.GetComparisonIndex())
-            return Event;
     FEventBinding Event;
     Event.Name = EventName.GetComparisonIndex();
     Event.Function = FindFunctionByName(EventName);
@@ -239,7 +225,7 @@ void UClass::SetScriptDefault(const FName& PropertyName, const FString& ValueTex
 void UClass::SetScriptBody(const FName& FunctionName, FScriptBody Body)
 {
     ScriptBodies.Add(FunctionName, std::move(Body));
-    ReflectionChanged();
+    UClass::NoteReflectionChanged();
 }
 
 void UClass::AddScriptInterface(UClass* InterfaceClass)
@@ -248,7 +234,7 @@ void UClass::AddScriptInterface(UClass* InterfaceClass)
     Entry.Class = InterfaceClass;
     Entry.bImplementedByScript = true;
     Interfaces.Add(Entry);
-    ReflectionChanged();
+    UClass::NoteReflectionChanged();
 }
 
 // ---- FClassBuilder -----------------------------------------------------------------------------
@@ -283,7 +269,7 @@ FProperty& FClassBuilder::AddProperty(const TCHAR* PropertyName, const FProperty
     P.Type = &Type;
     P.Flags = PropertyFlags;
     Class->Properties.Add(std::move(P));
-    ReflectionChanged();
+    UClass::NoteReflectionChanged();
     return Class->Properties.Last();
 }
 
@@ -295,7 +281,7 @@ UFunction& FClassBuilder::AddFunction(const TCHAR* FunctionName, uint32 Function
     Fn->FunctionFlags = FunctionFlags | FUNC_Public;
     Fn->OwnerClass = Class;
     Class->Functions.Add(std::move(Fn));
-    ReflectionChanged();
+    UClass::NoteReflectionChanged();
     return *Class->Functions.Last();
 }
 
@@ -320,7 +306,7 @@ void FClassBuilder::AddInterface(UClass* InterfaceClass, void* (*NativeCast)(UOb
     Entry.Class = InterfaceClass;
     Entry.NativeCast = NativeCast;
     Class->Interfaces.Add(Entry);
-    ReflectionChanged();
+    UClass::NoteReflectionChanged();
 }
 
 // ---- FClassRegistry ----------------------------------------------------------------------------
@@ -444,7 +430,7 @@ void FClassRegistry::DestroyScriptClasses()
             if (UClass* const* Named = Data.ClassesByName.Find(Raw->GetName()); Named && *Named == Raw)
                 Data.ClassesByName.Remove(Raw->GetName());
             Data.Owned.RemoveAt(I);
-            ReflectionChanged();
+            UClass::NoteReflectionChanged();
         }
 }
 

@@ -158,7 +158,15 @@ public:
         UFunction* Function = nullptr;
         bool bRuns = false;
     };
-    FEventBinding FindEvent(const FName& EventName) const;
+    FEventBinding FindEvent(const FName& EventName) const
+    {
+        if (EventGeneration == ReflectionGeneration)
+            for (const FEventBinding& Event : Events)
+                if (Event.Name == EventName.GetComparisonIndex())
+                    return Event;
+        return FindEventSlow(EventName);
+    }
+
 
     UObject* GetDefaultObject();
     UObject* CreateObject(const FObjectInitializer& Init) const { return Factory ? Factory(Init) : nullptr; }
@@ -191,7 +199,11 @@ private:
     FScriptConstruction ScriptConstruction;
     UObject* DefaultObject = nullptr;
 
-    // Lookups by name, remembered until any class changes (see FReflectionGeneration).
+    // Counts changes to any class's functions, properties, interfaces or script bodies. A change
+    // to one class can change lookups in every class below it, so what every class remembers of
+    // its lookups by name holds only while this stays the same.
+    static inline uint64 ReflectionGeneration = 1;
+    static void NoteReflectionChanged() { ++ReflectionGeneration; }
     template <typename V>
     struct TLookupCache
     {
@@ -201,6 +213,7 @@ private:
     template <typename V, typename FCompute>
     V CachedLookup(TLookupCache<V>& Cache, const FName& Key, FCompute&& Compute) const;
     UFunction* FindFunctionUncached(const FName& FunctionName) const;
+    FEventBinding FindEventSlow(const FName& EventName) const;
     mutable TLookupCache<UFunction*> FunctionCache;
     mutable TLookupCache<const FProperty*> PropertyCache;
     mutable TLookupCache<const FScriptBody*> ScriptBodyCache;

@@ -11,10 +11,11 @@ void UActorComponent::RegisterClass(TClassBuilder<UActorComponent>& Class)
         .ImplementableEvent<void(float)>(TEXT("ReceiveTick"), FUNC_None, {TEXT("DeltaSeconds")});
 }
 
-UActorComponent::UActorComponent() = default;
-UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
-
-AActor* UActorComponent::GetOwner() const { return Cast<AActor>(GetOuter()); }
+UActorComponent::UActorComponent() : Owner(Cast<AActor>(GetOuter())) {}
+UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
+    : UObject(ObjectInitializer), Owner(Cast<AActor>(GetOuter()))
+{
+}
 
 UWorld* UActorComponent::GetWorld() const
 {

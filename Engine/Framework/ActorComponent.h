@@ -16,7 +16,7 @@ public:
     FActorComponentTickFunction PrimaryComponentTick;
 
     // The actor that owns this component (its outer), or null.
-    AActor* GetOwner() const;
+    AActor* GetOwner() const { return Owner; }
     UWorld* GetWorld() const;
     bool HasBegunPlay() const { return bHasBegunPlay; }
 
@@ -29,5 +29,7 @@ public:
     void DispatchBeginPlay();
 
 private:
+    // The outer never changes, so the owner is looked up once, when the component is made.
+    AActor* Owner = nullptr;
     bool bHasBegunPlay = false;
 };

@@ -77,6 +77,12 @@ void UWorld::BeginPlay(UClass* GameModeClass, APawn* PlayerPawn)
     CleanupDestroyedActors();
 }
 
+inline void UWorld::TickComponentIfDue(AActor* Actor, UActorComponent* Component, ELevelTick TickType, float DeltaSeconds)
+{
+    if (!Actor->IsPendingKill() && Component->PrimaryComponentTick.bCanEverTick && Component->HasBegunPlay())
+        Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
+}
+
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
     TimeSeconds += DeltaSeconds;
@@ -123,12 +129,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
     }
     bTicking = false;
     CleanupDestroyedActors();
-}
-
-void UWorld::TickComponentIfDue(AActor* Actor, UActorComponent* Component, ELevelTick TickType, float DeltaSeconds)
-{
-    if (!Actor->IsPendingKill() && Component->PrimaryComponentTick.bCanEverTick && Component->HasBegunPlay())
-        Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
 }
 
 void UWorld::RebuildTickList()
