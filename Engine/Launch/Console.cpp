@@ -23,6 +23,14 @@ const FConsole::FCommand FConsole::Commands[] = {
 
 namespace
 {
+// A name typed at the console is looked up without joining the name table: text that no name
+// was ever made from names no function or property.
+FName ExistingName(const FString& Text)
+{
+    FName Name;
+    return FName::FindExisting(Text.View(), Name) ? Name : FName();
+}
+
 const TCHAR* const Aliases[] = {TEXT("GameMode"), TEXT("GameState"), TEXT("Player")};
 
 // Events that scripts may only implement (ReceiveTick, ReceiveBeginPlay) cannot be called from a graph, so not from here either.
@@ -271,7 +279,7 @@ bool FConsole::CmdCall(const TArray<FString>& Args, const FContext& Context)
     UObject* Obj = ResolveObject(Context, TEXT("call"), Args[0]);
     if (!Obj)
         return false;
-    UFunction* F = Obj->FindFunction(FName(Args[1]));
+    UFunction* F = Obj->FindFunction(ExistingName(Args[1]));
     if (!F)
         return Fail(Context, TEXT("call"), Obj->GetClass()->GetName() + TEXT(" has no function '") + Args[1] + TEXT("'"));
     if (!IsScriptCallable(F))
@@ -311,7 +319,7 @@ bool FConsole::CmdCall(const TArray<FString>& Args, const FContext& Context)
 
 const FProperty* FConsole::FindScriptProperty(const FContext& Context, const TCHAR* Command, UObject* Obj, const FString& Name) const
 {
-    const FProperty* P = Obj->GetClass()->FindPropertyByName(FName(Name));
+    const FProperty* P = Obj->GetClass()->FindPropertyByName(ExistingName(Name));
     if (!P)
     {
         Fail(Context, Command, Obj->GetClass()->GetName() + TEXT(" has no property '") + Name + TEXT("'"));
