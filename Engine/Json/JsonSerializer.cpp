@@ -5,6 +5,8 @@
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #endif
+// Built without the library's SSE2 scans: in this version they let the raw control
+// characters 0x1A to 0x1F through inside strings.
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 #if defined(__clang__)
@@ -421,10 +423,10 @@ FString AtOffset(size_t Offset, const char* What)
 }
 
 // Parses the text in place (it must end with a NUL) and says why it failed, or nothing.
-template <typename EncodingType>
+template <typename EncodingType, typename StreamType>
 FString Parse(typename EncodingType::Ch* Text, size_t Length, TTreeBuilder<typename EncodingType::Ch>& Builder)
 {
-    rapidjson::GenericInsituStringStream<EncodingType> Stream(Text);
+    StreamType Stream(Text);
     rapidjson::GenericReader<EncodingType, EncodingType> Parser;
     // Iterative: the parser keeps its own heap stack instead of recursing per nesting level.
     // Numbers as text, in place: the library's own conversion overflows on extreme exponents,
@@ -461,7 +463,8 @@ bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<>>& Reader, TShar
         size_t Start = 0;
         Document->Utf8 = Reader->TakeUtf8(Start);
         TTreeBuilder<char> Builder(*Document);
-        Error = Parse<FJsonUtf8>(Document->Utf8.data() + Start, Document->Utf8.size() - Start, Builder);
+        Error = Parse<FJsonUtf8, rapidjson::GenericInsituStringStream<FJsonUtf8>>(
+            Document->Utf8.data() + Start, Document->Utf8.size() - Start, Builder);
         Root = Builder.Root;
     }
     else
@@ -469,7 +472,7 @@ bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<>>& Reader, TShar
         // The parser decodes strings in place, in a copy of the text that ends with a NUL.
         std::u16string Buffer(Reader->GetText().View());
         TTreeBuilder<TCHAR> Builder(*Document);
-        Error = Parse<FJsonUtf16>(Buffer.data(), Buffer.size(), Builder);
+        Error = Parse<FJsonUtf16, rapidjson::GenericInsituStringStream<FJsonUtf16>>(Buffer.data(), Buffer.size(), Builder);
         Root = Builder.Root;
     }
     Reader->SetErrorMessage(Error);

@@ -9,6 +9,7 @@
 #include "Core/String.h"
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 template <typename RecordType>
@@ -69,6 +70,52 @@ public:
         const FEntry* Found = FindEntry(Key.View(), HashIgnoreCase(Key.View()));
         return Found ? &Found->GetKey() : nullptr;
     }
+
+private:
+    struct FEntry;
+
+public:
+    // Every stored (key, record) pair, in the order first stored.
+    template <typename EntryType, typename PairType>
+    class TIterator
+    {
+    public:
+        TIterator(const std::vector<std::vector<FEntry>>* InBlocks, size_t InBlock, size_t InAt)
+            : Blocks(InBlocks), Block(InBlock), At(InAt)
+        {
+            SkipEmpty();
+        }
+        PairType operator*() const
+        {
+            EntryType& Entry = const_cast<EntryType&>((*Blocks)[Block][At]);
+            return {Entry.GetKey(), Entry.Record};
+        }
+        TIterator& operator++()
+        {
+            ++At;
+            SkipEmpty();
+            return *this;
+        }
+        bool operator!=(const TIterator& Other) const { return Block != Other.Block || At != Other.At; }
+
+    private:
+        const std::vector<std::vector<FEntry>>* Blocks;
+        size_t Block, At;
+        void SkipEmpty()
+        {
+            while (Block < Blocks->size() && At == (*Blocks)[Block].size())
+            {
+                ++Block;
+                At = 0;
+            }
+        }
+    };
+    using FIterator = TIterator<FEntry, std::pair<const FString&, RecordType&>>;
+    using FConstIterator = TIterator<const FEntry, std::pair<const FString&, const RecordType&>>;
+    FIterator begin() { return FIterator(&Blocks, 0, 0); }
+    FIterator end() { return FIterator(&Blocks, Blocks.size(), 0); }
+    FConstIterator begin() const { return FConstIterator(&Blocks, 0, 0); }
+    FConstIterator end() const { return FConstIterator(&Blocks, Blocks.size(), 0); }
 
 private:
     // A record is mostly stored under its own name, which then serves as its key.

@@ -342,6 +342,15 @@ TEST(InventoryTest, StoredRecordsStayWhereTheyAreWhileMoreAreStored)
     EXPECT_EQ(Inventory.FindRecipe(TEXT("Brew 19")), Last);
     EXPECT_EQ(Last->Difficulty, 19);
     EXPECT_EQ(Inventory.RecipeMap.Num(), 1000);
+    // Walking the store meets every record once, in the order first stored, under its key.
+    int32 Next = 0;
+    for (const auto& Pair : Inventory.RecipeMap)
+    {
+        EXPECT_EQ(Pair.first.ToUTF8(), "Brew " + std::to_string(Next));
+        EXPECT_EQ(&Pair.second, Inventory.FindRecipe(Pair.first));
+        ++Next;
+    }
+    EXPECT_EQ(Next, 1000);
     for (int32 I = 0; I < 1000; I += 37)
         EXPECT_EQ(Inventory.GetRecipeDifficulty(FString::FromUTF8("bReW " + std::to_string(I))), I == 0 ? 77 : I);
 }

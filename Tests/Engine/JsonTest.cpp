@@ -463,6 +463,7 @@ TEST(JsonDeserialize, FileBytesReadInPlaceGiveTheTreeOfTheirDecodedText)
         // Not JSON: bytes outside strings, NUL, an inner byte-order mark, numbers out of range.
         "{\xFF\"N\":1}",
         "{\"a\":\"x\0y\"}"s,
+        "{\"a\":\"x\x1Fy\x1A\"}",
         "{}\0"s,
         "{\"a\":1}\xEF\xBB\xBF",
         R"({"n":1e400})",
