@@ -87,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     }
     AskEverything(*Inventory, *GameState);
     delete World;
+    // Every input then spawns under the same generated names, so that it plays alike whatever
+    // ran before it, and the name table does not grow by a few names an input.
+    ResetGeneratedObjectNames();
     if (ABrewhollowGameState::GetInventory())
     {
         std::fprintf(stderr, "the inventory outlived its level\n");
