@@ -274,7 +274,19 @@ FString FString::FromUTF8(std::string_view In)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(Dst + O), _mm_unpacklo_epi8(Bytes, Zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(Dst + O + 8), _mm_unpackhi_epi8(Bytes, Zero));
     }
+    if (I + 8 <= In.size())
+    {
+        const __m128i Bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(In.data() + I));
+        if ((_mm_movemask_epi8(Bytes) & 0xFF) == 0)
+        {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(Dst + O), _mm_unpacklo_epi8(Bytes, _mm_setzero_si128()));
+            I += 8;
+            O += 8;
+        }
+    }
 #endif
+    while (I < In.size() && uint8(In[I]) < 0x80)
+        Dst[O++] = TCHAR(uint8(In[I++]));
     const auto Byte = [&](size_t At) { return uint8(In[At]); };
     while (I < In.size())
     {

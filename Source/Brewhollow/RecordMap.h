@@ -127,7 +127,8 @@ private:
         const FString& GetKey() const { return OtherKey ? *OtherKey : Record.GetName(); }
         void SetKey(FString Key)
         {
-            if (Key.Equals(Record.GetName()))
+            const FString& Name = Record.GetName();
+            if (Key.Len() == Name.Len() && std::memcmp(*Key, *Name, size_t(Key.Len()) * sizeof(TCHAR)) == 0)
                 OtherKey.reset();
             else
                 OtherKey = std::make_unique<FString>(std::move(Key));
