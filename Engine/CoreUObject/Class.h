@@ -27,7 +27,7 @@ public:
     int32 Offset = 0;
 
     bool HasAnyPropertyFlags(uint64 Mask) const { return (Flags & Mask) != 0; }
-    FString GetName() const { return Name.ToString(); }
+    const FString& GetName() const { return Name.GetPlainString(); }
     void* ContainerPtrToValuePtr(UObject* Object) const { return Access(Object); }
     void* ContainerPtrToValuePtr(void* Parms) const { return static_cast<uint8*>(Parms) + Offset; }
     FString ExportText(const void* Value) const { return Type->ExportText(Value); }
@@ -47,7 +47,7 @@ public:
     int32 ParmsAlign = 1;
     FNativeThunk Native;       // empty for events without a native body
 
-    FString GetName() const { return Name.ToString(); }
+    const FString& GetName() const { return Name.GetPlainString(); }
     const FName& GetFName() const { return Name; }
     bool HasAnyFunctionFlags(uint32 Mask) const { return (FunctionFlags & Mask) != 0; }
     const FProperty* GetReturnProperty() const;
@@ -121,7 +121,7 @@ public:
     UClass(FString InName, FString InPackage, UClass* InSuper, uint32 InFlags, FFactory InFactory);
     ~UClass();
 
-    FString GetName() const { return Name; }
+    const FString& GetName() const { return Name; }
     const FString& GetPackage() const { return Package; }
     FString GetPathName() const { return Package + TEXT(".") + Name; }
     UClass* GetSuperClass() const { return SuperClass; }
