@@ -154,7 +154,7 @@ bool CheckComponents(const FContentFile& File, FKnownComponents& Known, const TA
 
 namespace
 {
-// The component each spec names: made new (owned by the actor), or the one it already has.
+// The component each [Component] section names: made new (owned by the actor), or the one it already has.
 bool MakeComponents(AActor* Actor, const TArray<FComponentSpec>& Wanted, TArray<UActorComponent*>& Made, int32& OutLine, FString& OutError)
 {
     for (const FComponentSpec& Want : Wanted)
