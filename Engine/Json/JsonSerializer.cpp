@@ -67,6 +67,21 @@ public:
         return Cached.Name;
     }
 
+    // A list of the elements, moved into the document. Like the fields, they are never
+    // destroyed: an element inside a document owns nothing.
+    FJsonValueList List(TSharedPtr<FJsonValue>* Elements, size_t Count)
+    {
+        FJsonValueList Made;
+        if (Count == 0)
+            return Made;
+        auto* Stored = static_cast<TSharedPtr<FJsonValue>*>(Allocate(sizeof(TSharedPtr<FJsonValue>) * Count));
+        for (size_t Index = 0; Index < Count; ++Index)
+            new (Stored + Index) TSharedPtr<FJsonValue>(std::move(Elements[Index]));
+        Made.Elements = Stored;
+        Made.Count = int32(Count);
+        return Made;
+    }
+
     void SetFields(FJsonObject& Object, const FJsonFields::FField* Fields, size_t Count)
     {
         auto* Stored = static_cast<FJsonFields::FField*>(Allocate(sizeof(FJsonFields::FField) * Count));
@@ -323,12 +338,10 @@ public:
     {
         const size_t First = Frames.back().First;
         Frames.pop_back();
-        FJsonValueList List;
-        List.Reserve(int32(Items.size() - First));
-        for (size_t Index = First; Index < Items.size(); ++Index)
-            List.Add(std::move(Items[Index]));
+        FJsonValueList List = Document.List(Items.data() + First, Items.size() - First);
         Items.resize(First);
-        return AddValue(Document.New<FJsonValueArray>(std::move(List)));
+        // Its elements live in the document, so the array holds no memory of its own.
+        return AddValue(Document.New<FJsonValueArray, false>(std::move(List)));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "Core/Array.h"
 #include "Core/SharedPointer.h"
 #include "Core/String.h"
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -22,7 +23,55 @@ enum class EJson : uint8
     Object
 };
 
-using FJsonValueList = TArray<TSharedPtr<FJsonValue>>;
+class FJsonDocument;
+
+// An array's elements, read like a TArray. A list read from a text keeps its elements in the
+// text's document; one built by hand owns them.
+class FJsonValueList
+{
+public:
+    using ElementType = TSharedPtr<FJsonValue>;
+
+    FJsonValueList() = default;
+    FJsonValueList(TArray<ElementType> InElements) : Own(std::move(InElements)) { PointAtOwn(); }
+    FJsonValueList(std::initializer_list<ElementType> InElements) : Own(InElements) { PointAtOwn(); }
+    FJsonValueList(const FJsonValueList& Other) : Own(Other.GetData(), Other.Num()) { PointAtOwn(); }
+    FJsonValueList(FJsonValueList&& Other) noexcept : Elements(Other.Elements), Count(Other.Count), Own(std::move(Other.Own))
+    {
+        Other.Elements = nullptr;
+        Other.Count = 0;
+    }
+    FJsonValueList& operator=(const FJsonValueList& Other)
+    {
+        if (this != &Other)
+        {
+            Own = TArray<ElementType>(Other.GetData(), Other.Num());
+            PointAtOwn();
+        }
+        return *this;
+    }
+
+    int32 Num() const { return Count; }
+    bool IsEmpty() const { return Count == 0; }
+    bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Count; }
+    const ElementType& operator[](int32 Index) const { return Elements[Index]; }
+    const ElementType& Last(int32 FromEnd = 0) const { return Elements[Count - 1 - FromEnd]; }
+    const ElementType* GetData() const { return Elements; }
+    const ElementType* begin() const { return Elements; }
+    const ElementType* end() const { return Elements + Count; }
+
+private:
+    friend class FJsonDocument;
+    const ElementType* Elements = nullptr;
+    int32 Count = 0;
+    TArray<ElementType> Own;  // empty for a list read from a text
+
+    void PointAtOwn()
+    {
+        Elements = Own.GetData();
+        Count = Own.Num();
+    }
+};
 
 class FJsonValue
 {
