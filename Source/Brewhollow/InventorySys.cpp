@@ -127,8 +127,7 @@ void FInventorySys::LoadIngredients(TSharedPtr<FJsonObject> Root)
         // An ingredient's "Unlocked" and "Type" are not kept.
         FIngredientData Ingredient(Object.GetStringField(Key.Name), Object.GetStringField(Key.Description),
                                    Object.GetStringField(Key.Flavor), SortedNames(Object.GetArrayField(Key.Recipes)));
-        FString Name = Ingredient.GetName();
-        IngredientMap.Add(std::move(Name), std::move(Ingredient));
+        IngredientMap.Add(std::move(Ingredient));
     }
 }
 
@@ -149,6 +148,6 @@ void FInventorySys::LoadRecipes(TSharedPtr<FJsonObject> Root)
                            DifficultyFromNumber(Object.GetNumberField(Key.Difficulty)),
                            SortedNames(Object.GetArrayField(Key.Ingredients)));
         RecipeNames.Add(Recipe.GetName());
-        RecipeMap.Add(RecipeNames.Last(), std::move(Recipe));
+        RecipeMap.Add(std::move(Recipe));
     }
 }

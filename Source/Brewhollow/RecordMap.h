@@ -38,22 +38,22 @@ public:
             Found->SetKey(std::move(Key));
             return Found->Record;
         }
-        GrowTableFor(size_t(Count) + 1);
-        if (Blocks.empty() || Blocks.back().size() == Blocks.back().capacity())
-            AddBlock(std::max<size_t>(16, size_t(Count)));
-        const uint32 Length = uint32(Key.Len());
-        FEntry& Entry = Blocks.back().emplace_back(FEntry{std::move(Record), nullptr});
+        FEntry& Entry = AddEntry(std::move(Record));
         Entry.SetKey(std::move(Key));
+        return Index(Entry, Hash);
+    }
 
-        const size_t Offset = Pool.size();
-        Pool.resize(Offset + HeaderUnits + Length);
-        FEntry* const EntryPointer = &Entry;
-        std::memcpy(Pool.data() + Offset, &EntryPointer, sizeof EntryPointer);
-        std::memcpy(Pool.data() + Offset + PointerUnits, &Length, sizeof Length);
-        FString::FoldCase(Entry.GetKey().View(), Pool.data() + Offset + HeaderUnits);
-        Insert({Hash, uint32(Offset)});
-        ++Count;
-        return Entry.Record;
+    // Stores the record under its own name, with no copy of the name made for the key.
+    RecordType& Add(RecordType Record)
+    {
+        const uint32 Hash = HashIgnoreCase(Record.GetName().View());
+        if (FEntry* Found = FindEntry(Record.GetName().View(), Hash))
+        {
+            Found->Record = std::move(Record);
+            Found->OtherKey.reset();
+            return Found->Record;
+        }
+        return Index(AddEntry(std::move(Record)), Hash);
     }
 
     RecordType* Find(const FString& Key)
@@ -148,6 +148,30 @@ private:
     std::vector<FSlot> Slots;  // a power of two in size, or empty
     std::vector<TCHAR> Pool;
     std::vector<std::vector<FEntry>> Blocks;  // each filled only up to its first capacity
+
+    // A new entry at the end of the last block, not yet keyed or in the table.
+    FEntry& AddEntry(RecordType&& Record)
+    {
+        GrowTableFor(size_t(Count) + 1);
+        if (Blocks.empty() || Blocks.back().size() == Blocks.back().capacity())
+            AddBlock(std::max<size_t>(16, size_t(Count)));
+        return Blocks.back().emplace_back(FEntry{std::move(Record), nullptr});
+    }
+
+    // Puts a new entry's key, folded, in the pool and the table.
+    RecordType& Index(FEntry& Entry, uint32 Hash)
+    {
+        const uint32 Length = uint32(Entry.GetKey().Len());
+        const size_t Offset = Pool.size();
+        Pool.resize(Offset + HeaderUnits + Length);
+        FEntry* const EntryPointer = &Entry;
+        std::memcpy(Pool.data() + Offset, &EntryPointer, sizeof EntryPointer);
+        std::memcpy(Pool.data() + Offset + PointerUnits, &Length, sizeof Length);
+        FString::FoldCase(Entry.GetKey().View(), Pool.data() + Offset + HeaderUnits);
+        Insert({Hash, uint32(Offset)});
+        ++Count;
+        return Entry.Record;
+    }
 
     void AddBlock(size_t Capacity)
     {
