@@ -1,5 +1,4 @@
 #include "Json/JsonSerializer.h"
-#include "Core/Map.h"
 // The library's internal stack computes its first growth check from a null pointer, which
 // clang's pointer-overflow check reports although the result is only compared, never used.
 #if defined(__clang__)
@@ -52,9 +51,16 @@ public:
         return Made;
     }
 
-    // The one name made for this spelling (its code units as they stand).
+    // A field name: one made for each spelling (its code units as they stand), and the class
+    // of the spellings alike but for case, numbered from 0 in the order first seen.
+    struct FName
+    {
+        FString Text;
+        uint32 Class;
+    };
+
     template <typename CharType>
-    const FString* Name(const CharType* Units, size_t Length, FString (*Make)(const CharType*, size_t))
+    const FName* Name(const CharType* Units, size_t Length, FString (*Make)(const CharType*, size_t))
     {
         const std::string_view Bytes(reinterpret_cast<const char*>(Units), Length * sizeof(CharType));
         FNameCache& Cached = Recent[(Bytes.size() * 31 + (Bytes.empty() ? 0 : uint8(Bytes.back()))) % std::size(Recent)];
@@ -62,7 +68,7 @@ public:
             return Cached.Name;
         auto Found = Names.find(Bytes);
         if (Found == Names.end())
-            Found = Names.emplace(std::string(Bytes), std::make_unique<FString>(Make(Units, Length))).first;
+            Found = Names.emplace(std::string(Bytes), MakeName(Make(Units, Length))).first;
         Cached = {Found->first, Found->second.get()};
         return Cached.Name;
     }
@@ -100,7 +106,7 @@ private:
     struct FNameCache
     {
         std::string_view Bytes;
-        const FString* Name = nullptr;
+        const FName* Name = nullptr;
     };
     struct FBytesHash
     {
@@ -108,24 +114,38 @@ private:
         size_t operator()(std::string_view Bytes) const { return std::hash<std::string_view>()(Bytes); }
     };
     std::vector<FBlock> Blocks;
-    size_t Used = 0;
+    std::byte* Next = nullptr;  // the free rest of the last block
+    std::byte* End = nullptr;
     std::vector<std::pair<void*, void (*)(void*)>> Destructors;
-    std::unordered_map<std::string, std::unique_ptr<FString>, FBytesHash, std::equal_to<>> Names;
+    std::unordered_map<std::string, std::unique_ptr<FName>, FBytesHash, std::equal_to<>> Names;
+    std::unordered_map<std::u16string, uint32> Classes;  // by the folded spelling
     FNameCache Recent[64];
+
+    std::unique_ptr<FName> MakeName(FString Text)
+    {
+        std::u16string Folded(size_t(Text.Len()), u'\0');
+        FString::FoldCase(Text.View(), Folded.data());
+        const uint32 Class = Classes.emplace(std::move(Folded), uint32(Classes.size())).first->second;
+        return std::make_unique<FName>(FName{std::move(Text), Class});
+    }
 
     void* Allocate(size_t Size)
     {
         // Nothing made here needs more than a pointer's alignment.
         Size = (Size + alignof(void*) - 1) & ~(alignof(void*) - 1);
-        if (Blocks.empty() || Used + Size > Blocks.back().Size)
-        {
-            const size_t BlockSize = std::max(Size, std::min<size_t>(size_t(4) << 20, Blocks.empty() ? 16384 : Blocks.back().Size * 2));
-            Blocks.push_back({std::unique_ptr<std::byte[]>(new std::byte[BlockSize]), BlockSize});
-            Used = 0;
-        }
-        void* At = Blocks.back().Memory.get() + Used;
-        Used += Size;
+        if (size_t(End - Next) < Size)
+            AddBlock(Size);
+        void* At = Next;
+        Next += Size;
         return At;
+    }
+
+    void AddBlock(size_t Size)
+    {
+        const size_t BlockSize = std::max(Size, std::min<size_t>(size_t(4) << 20, Blocks.empty() ? 16384 : Blocks.back().Size * 2));
+        Blocks.push_back({std::unique_ptr<std::byte[]>(new std::byte[BlockSize]), BlockSize});
+        Next = Blocks.back().Memory.get();
+        End = Next + BlockSize;
     }
 };
 
@@ -316,6 +336,7 @@ public:
         KeepLastOfEachName(Frame.First);
         Document.SetFields(*Frame.Object, Fields.data() + Frame.First, Fields.size() - Frame.First);
         Fields.resize(Frame.First);
+        FieldClasses.resize(Frame.First);
         if (Frames.empty())
         {
             Root = Frame.Object;
@@ -349,11 +370,12 @@ private:
     {
         FJsonObject* Object = nullptr;  // null for an array
         size_t First = 0;               // its first pending field or element
-        const FString* Key = nullptr;
+        const FJsonDocument::FName* Key = nullptr;
     };
     FJsonDocument& Document;
     std::vector<FFrame> Frames;
     std::vector<FJsonFields::FField> Fields;
+    std::vector<uint32> FieldClasses;  // each pending field's name class
     std::vector<TSharedPtr<FJsonValue>> Items;
 
     // Values inside a document point at each other without sharing ownership.
@@ -385,48 +407,63 @@ private:
         }
         FFrame& Top = Frames.back();
         if (Top.Object)
-            Fields.push_back({Top.Key, Unowned(Value), Top.Key->Len()});
+        {
+            Fields.push_back({&Top.Key->Text, Unowned(Value), Top.Key->Text.Len()});
+            FieldClasses.push_back(Top.Key->Class);
+        }
         else
             Items.push_back(Unowned(Value));
         return true;
     }
 
-    static bool SameName(const FString* A, const FString* B)
-    {
-        return A == B || (A->Len() == B->Len() && FString::EqualsIgnoreCase(A->View(), B->View()));
-    }
-
-    // A name given again replaces the earlier field in place, spelling and value.
+    // A name given again replaces the earlier field in place, spelling and value. Names alike
+    // but for case share a class, and most objects show by their classes' low bits alone that
+    // no name repeats.
     void KeepLastOfEachName(size_t First)
     {
-        const size_t Count = Fields.size() - First;
-        if (Count < 2)
+        uint64 Seen = 0;
+        bool bMaybeRepeated = false;
+        for (size_t Index = First; Index < Fields.size(); ++Index)
+        {
+            const uint64 Bit = uint64(1) << (FieldClasses[Index] & 63);
+            bMaybeRepeated |= (Seen & Bit) != 0;
+            Seen |= Bit;
+        }
+        if (!bMaybeRepeated)
             return;
-        if (Count > 32)
+        if (Fields.size() - First > 32)
             return KeepLastOfEachNameHashed(First);
         size_t Kept = First;
         for (size_t Index = First; Index < Fields.size(); ++Index)
         {
             size_t Same = First;
-            while (Same < Kept && !SameName(Fields[Same].Name, Fields[Index].Name))
+            while (Same < Kept && FieldClasses[Same] != FieldClasses[Index])
                 ++Same;
-            Fields[Same] = Fields[Index];
+            Keep(Same, Index);
             Kept += Same == Kept;
         }
         Fields.resize(Kept);
+        FieldClasses.resize(Kept);
     }
 
     void KeepLastOfEachNameHashed(size_t First)
     {
-        std::unordered_map<FString, size_t, TMapKeyHash<FString>, TMapKeyEqual<FString>> Seen;
+        std::unordered_map<uint32, size_t> Seen;
         size_t Kept = First;
         for (size_t Index = First; Index < Fields.size(); ++Index)
         {
-            const auto [At, bNew] = Seen.emplace(*Fields[Index].Name, Kept);
-            Fields[At->second] = Fields[Index];
+            const auto [At, bNew] = Seen.emplace(FieldClasses[Index], Kept);
+            Keep(At->second, Index);
             Kept += bNew;
         }
         Fields.resize(Kept);
+        FieldClasses.resize(Kept);
+    }
+
+    void Keep(size_t At, size_t Index)
+    {
+        Fields[At] = Fields[Index];
+        FieldClasses[At] = FieldClasses[Index];
     }
 };
 

@@ -193,6 +193,56 @@ TEST(JsonObject, NullCountsAsMissingEvenWhenItIsTheLastDuplicate)
     EXPECT_FALSE(Root->GetObjectField(TEXT("Name")).IsValid());
 }
 
+TEST(JsonObject, RepeatedNamesAmongManyKeepTheirFirstPlaceAndLastSpellingAndValue)
+{
+    // The text's first object holds 70 other names, so that a later object's names are not the
+    // first few a document has seen; the object read follows, with names repeated in turns and in
+    // alternating case.
+    struct FCase
+    {
+        int32 Fields;
+        int32 Distinct;
+    };
+    const FCase Cases[] = {{2, 2}, {10, 10}, {10, 4}, {33, 33}, {100, 100}, {100, 30}, {40, 1}};
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.Fields << " fields, " << Case.Distinct << " names");
+        std::string Text = R"({"Padding":{)";
+        for (int32 Index = 0; Index < 70; ++Index)
+            Text += (Index ? ",\"pad" : "\"pad") + std::to_string(Index) + "\":0";
+        Text += R"(},"Object":{)";
+        for (int32 Index = 0; Index < Case.Fields; ++Index)
+        {
+            const bool bUpper = (Index / Case.Distinct) % 2 == 1;
+            Text += (Index ? ",\"" : "\"") + std::string(bUpper ? "KEY" : "key") + std::to_string(Index % Case.Distinct) +
+                    "\":" + std::to_string(Index);
+        }
+        Text += "}}";
+        const TSharedPtr<FJsonObject> Reads[] = {
+            ParseUtf8(Text), [&] {
+                TSharedPtr<FJsonObject> Root;
+                FJsonSerializer::Deserialize(TJsonReaderFactory<>::CreateFromFileBytes(Text), Root);
+                return Root;
+            }()};
+        for (const TSharedPtr<FJsonObject>& Root : Reads)
+        {
+            ASSERT_TRUE(Root.IsValid());
+            const FJsonObject& Object = *Root->GetObjectField(TEXT("Object"));
+            ASSERT_EQ(Object.Values.Num(), Case.Distinct);
+            int32 Name = 0;
+            for (const auto& Field : Object.Values)
+            {
+                // The last time this name was given, and how it was spelt then.
+                const int32 Last = Name + (Case.Fields - 1 - Name) / Case.Distinct * Case.Distinct;
+                const bool bUpper = (Last / Case.Distinct) % 2 == 1;
+                EXPECT_EQ(Field.first.ToUTF8(), (bUpper ? "KEY" : "key") + std::to_string(Name));
+                EXPECT_EQ(Field.second->AsNumber(), double(Last));
+                ++Name;
+            }
+        }
+    }
+}
+
 TEST(JsonObject, GettersOnAHandBuiltObjectToleratePoorlyFilledFields)
 {
     // A value slot that holds no value at all, or an object value without an object, reads as missing.
