@@ -258,11 +258,12 @@ FString FString::TrimStartAndEnd() const
     return Mid(B, E - B);
 }
 
-FString FString::FromUTF8(std::string_view In)
+namespace
 {
-    // No sequence gives more units than it has bytes, so one buffer of the byte count holds it.
-    std::u16string Out(In.size(), u'\0');
-    TCHAR* const Dst = Out.data();
+// Widens the bytes into Dst, which has room for one unit per byte (no sequence gives more
+// units than it has bytes), and gives the number of units written.
+size_t WidenUtf8(std::string_view In, TCHAR* const Dst)
+{
     size_t I = 0, O = 0;
 #if defined(__SSE2__)
     // ASCII, as most of a text is, widens sixteen bytes a step.
@@ -322,7 +323,19 @@ FString FString::FromUTF8(std::string_view In)
             Dst[O++] = TCHAR(Cp);
         I += Extra + 1;
     }
-    Out.resize(O);
+    return O;
+}
+}
+
+FString FString::FromUTF8(std::string_view In)
+{
+    // A short text widens on the stack and is then copied once, so the string's own buffer is
+    // not first filled with zeros.
+    TCHAR Short[128];
+    if (In.size() <= std::size(Short))
+        return FString(Short, int32(WidenUtf8(In, Short)));
+    std::u16string Out(In.size(), u'\0');
+    Out.resize(WidenUtf8(In, Out.data()));
     return FString(std::move(Out));
 }
 
