@@ -81,7 +81,7 @@ public:
     EJson Type = EJson::None;
 
     // Text: a string as it is, a number with SanitizeFloat, a flag as "true"/"false".
-    FString AsString() const;
+    virtual FString AsString() const;
     // Number: a numeric string's value, a number, a flag as 1/0.
     double AsNumber() const;
     // Flag: a string by FString::ToBool, a number when it is not 0, a flag.
@@ -116,6 +116,8 @@ public:
         : FJsonValue(EJson::String), Utf8(InUtf8.data()), Utf8Length(uint32(InUtf8.size()))
     {
     }
+    // The text itself, without the copy that TryGetString makes into its out-parameter.
+    FString AsString() const override { return Text(); }
     bool TryGetString(FString& OutString) const override;
     // Only a string that reads as a number converts; any other gives false (and AsNumber 0).
     bool TryGetNumber(double& OutNumber) const override;

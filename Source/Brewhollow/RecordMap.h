@@ -27,6 +27,8 @@ public:
         if (Blocks.empty() || Blocks.back().capacity() - Blocks.back().size() < size_t(More))
             AddBlock(size_t(More));
         GrowTableFor(size_t(Count) + size_t(More));
+        // Pool room for keys of a typical length, so a long load seldom moves the pool.
+        Pool.reserve(Pool.size() + size_t(More) * (HeaderUnits + 32));
     }
 
     RecordType& Add(FString Key, RecordType Record)
