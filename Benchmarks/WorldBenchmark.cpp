@@ -3,6 +3,8 @@
 //   switched off (movement only), with the heap allocations each frame makes;
 // - starting a level of N named villagers, and spawning N unnamed ones, for N = 1,000 and 8,000
 //   (the smaller N is the baseline: linear cost gives a ratio of 8);
+// - destroying N of 2N villagers in one frame, for N = 1,000 and 8,000, and destroying one
+//   villager beside 1,000 and 8,000 live ones (the cost of the pass over the live objects);
 // - a console call on a component of the demo, alone and beside 8,000 more villagers.
 // The demo project is loaded once through the program's own engine loop.
 #include "Brewhollow/AI_Controller.h"
@@ -230,6 +232,59 @@ void BM_SpawnUnnamedVillagers(benchmark::State& State)
     }
 }
 BENCHMARK(BM_SpawnUnnamedVillagers)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// ---- destroying many actors in one frame -------------------------------------------------------
+
+// Arg: N villagers destroyed in one frame, every second one of 2N, so that the survivors are
+// spread through the world's list (N = 1,000 is the baseline: linear cost gives a ratio of 8).
+void BM_DestroyHalfOfTheVillagersInOneFrame(benchmark::State& State)
+{
+    const int32 Count = int32(State.range(0));
+    VillagerClass();
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        UWorld* World = UWorld::CreateWorld(FName(TEXT("DestroyWorld")));
+        World->BeginPlay(AGameMode::StaticClass());
+        TArray<AActor*> Villagers;
+        for (int32 I = 0; I < 2 * Count; ++I)
+            Villagers.Add(SpawnVillager(World, I, false));
+        State.ResumeTiming();
+        for (int32 I = 0; I < 2 * Count; I += 2)
+            Villagers[I]->Destroy();
+        // What the frame's end does.
+        World->CleanupDestroyedActors();
+        State.PauseTiming();
+        if (World->GetActors().Num() != Count + 3)
+            State.SkipWithError("the destroyed villagers are still listed");
+        delete World;
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DestroyHalfOfTheVillagersInOneFrame)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// Arg: M villagers live beside the one destroyed in each frame. Clearing the references to a
+// batch visits every live object once, so the cost grows with M and no faster (M = 1,000 is the
+// baseline: linear cost gives a ratio of 8).
+void BM_DestroyOneVillagerBeside(benchmark::State& State)
+{
+    const int32 Count = int32(State.range(0));
+    VillagerClass();
+    UWorld* World = UWorld::CreateWorld(FName(TEXT("DestroyOneWorld")));
+    World->BeginPlay(AGameMode::StaticClass());
+    for (int32 I = 0; I < Count; ++I)
+        SpawnVillager(World, I, false);
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        AActor* Doomed = SpawnVillager(World, 0, false);
+        State.ResumeTiming();
+        Doomed->Destroy();
+        World->CleanupDestroyedActors();
+    }
+    delete World;
+}
+BENCHMARK(BM_DestroyOneVillagerBeside)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 // ---- a console call ----------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "CoreUObject/Class.h"
 #include "CoreUObject/ObjectHash.h"
 #include "CoreUObject/WeakObjectPtr.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -53,6 +54,7 @@ public:
                    : 0;
     }
     static const TArray<UObject*>& InnersOf(const UObject* Outer) { return Outer->InnerObjects; }
+    static TArray<UObject*>& InnersOf(UObject* Outer) { return Outer->InnerObjects; }
     static bool HasInnerNamed(const UObject* Outer, const FName& Name)
     {
         if (!Outer)
@@ -345,6 +347,14 @@ void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool b
         if (bIncludeNestedObjects)
             GetObjectsWithOuter(Inner, Results, true);
     }
+}
+
+void MoveInnersToEnd(UObject* Outer, const std::function<bool(const UObject*)>& Select)
+{
+    if (!Outer)
+        return;
+    TArray<UObject*>& Inners = FObjectRegistry::InnersOf(Outer);
+    std::stable_partition(Inners.begin(), Inners.end(), [&](const UObject* Inner) { return !Select(Inner); });
 }
 
 void ForEachObject(const std::function<void(UObject*)>& Visit)

@@ -137,6 +137,10 @@ const T* Cast(const UObject* Obj)
 void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Results, bool bIncludeDerivedClasses = true);
 // The objects inside Outer and, with bIncludeNestedObjects, the objects inside those, and so on.
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects = true);
+// Moves the objects inside Outer that Select picks behind the others, each group keeping its
+// order. Destroyed afterwards last made first, each is then found at the end of its outer's
+// list: a batch of destructions costs one pass over the list, not one per object.
+void MoveInnersToEnd(UObject* Outer, const std::function<bool(const UObject*)>& Select);
 // Visits every live object, class defaults and their subobjects included, in creation order.
 // The visitor must neither make nor destroy objects.
 void ForEachObject(const std::function<void(UObject*)>& Visit);

@@ -189,15 +189,17 @@ void UWorld::CleanupDestroyedActors()
         return;
     bHasPendingKill = false;
     bTickListDirty = true;
+    // Last spawned first; the survivors close up in one pass, keeping their order.
     TArray<AActor*> Dead;
     for (int32 I = Actors.Num() - 1; I >= 0; --I)
         if (Actors[I]->IsPendingKill())
-        {
             Dead.Add(Actors[I]);
-            Actors.RemoveAt(I);
-            UnlinkDestroyedActor(Dead.Last());
-            Dead.Last()->bListedInWorld = false;
-        }
+    Actors.RemoveAll([](const AActor* Actor) { return Actor->IsPendingKill(); });
+    for (AActor* Actor : Dead)
+    {
+        UnlinkDestroyedActor(Actor);
+        Actor->bListedInWorld = false;
+    }
     FreeDestroyedActors(Dead);
 }
 
@@ -229,7 +231,11 @@ void UWorld::FreeDestroyedActors(const TArray<AActor*>& Dead)
         GetObjectsWithOuter(Actor, Doomed);
     }
     ClearReferencesToObjects(Doomed);
-    // Last spawned first, as before.
+    // Last spawned first, as before; each is then the last of the world's objects when it goes.
+    MoveInnersToEnd(this, [](const UObject* Inner) {
+        const auto* Actor = Cast<AActor>(Inner);
+        return Actor && Actor->IsPendingKill() && !Actor->bListedInWorld;
+    });
     for (AActor* Actor : Dead)
         delete Actor;
 }

@@ -336,6 +336,29 @@ TEST_F(WorldFlow, ActorsDestroyedDuringAFrameStopTickingAndGoAtItsEnd)
     EXPECT_THAT(FProbeLog::Lines(), ElementsAre("D.Tick", "D.First.Tick(All)", "D.Third.Tick(All)"));
 }
 
+TEST_F(WorldFlow, ABatchDestroyedInOneFrameGoesLastSpawnedFirstAndTheRestKeepTheirOrder)
+{
+    const char16_t* Names[] = {u"A", u"B", u"C", u"D", u"E", u"F", u"G"};
+    TArray<AActor*> Spawned;
+    for (const char16_t* Name : Names)
+        Spawned.Add(Spawn(AProbeActor::StaticClass(), Name));
+    World->BeginPlay(nullptr);
+    for (int32 Doomed : {0, 2, 3, 6})
+        Spawned[Doomed]->Destroy();
+    FProbeLog::Clear();
+
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_THAT(FProbeLog::Lines(), ElementsAre("B.Tick", "E.Tick", "F.Tick", "~G", "~D", "~C", "~A"));
+    const std::vector<UObject*> Survivors{Spawned[1], Spawned[4], Spawned[5]};
+    EXPECT_EQ(std::vector<UObject*>(World->GetActors().begin(), World->GetActors().end()), Survivors);
+    TArray<UObject*> Inside;
+    GetObjectsWithOuter(World, Inside, false);
+    EXPECT_EQ(std::vector<UObject*>(Inside.begin(), Inside.end()), Survivors);
+    FProbeLog::Clear();
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_THAT(FProbeLog::Lines(), ElementsAre("B.Tick", "E.Tick", "F.Tick"));
+}
+
 TEST_F(WorldFlow, AnActorDestroyedBetweenFramesIsNotTickedAgain)
 {
     AProbeActor* A = Spawn(AProbeActor::StaticClass(), u"A");
