@@ -31,7 +31,10 @@ bool FFileHelper::LoadFileToBytes(std::string& Result, const TCHAR* Filename)
     if (!File)
         return false;
     // The size from stat is a hint: a file that changes meanwhile is read to its real end.
-    std::string Bytes(size_t(Info.st_size), '\0');
+    // Room past the end for readers that scan whole sixteen-byte blocks.
+    std::string Bytes;
+    Bytes.reserve(size_t(Info.st_size) + 16);
+    Bytes.resize(size_t(Info.st_size));
     size_t Read = std::fread(Bytes.data(), 1, Bytes.size(), File);
     char More[4096];
     for (size_t Got; Read == Bytes.size() && (Got = std::fread(More, 1, sizeof More, File)) > 0;)

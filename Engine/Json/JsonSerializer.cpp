@@ -4,8 +4,12 @@
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #endif
-// Built without the library's SSE2 scans: in this version they let the raw control
-// characters 0x1A to 0x1F through inside strings.
+// The library's SSE2 scans skip whitespace and copy strings sixteen bytes a step. They serve
+// only its own in-place UTF-8 stream, and in this version they let the raw control characters
+// 0x1A to 0x1F through inside strings, so a text holding such a byte is read by the plain scans.
+#if defined(__SSE2__)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 #if defined(__clang__)
@@ -467,6 +471,33 @@ private:
     }
 };
 
+// Whether the text holds a raw byte from 0x1A to 0x1F, which the vector scans would let pass.
+bool HasByteTheVectorScansMiss(std::string_view Text)
+{
+    size_t At = 0;
+#if defined(__SSE2__)
+    const __m128i First = _mm_set1_epi8(0x1A), Span = _mm_set1_epi8(0x1F - 0x1A);
+    for (; At + 16 <= Text.size(); At += 16)
+    {
+        const __m128i Offset = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data() + At)), First);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(Offset, Span), Offset)) != 0)
+            return true;
+    }
+#endif
+    for (; At < Text.size(); ++At)
+        if (uint8(Text[At]) >= 0x1A && uint8(Text[At]) <= 0x1F)
+            return true;
+    return false;
+}
+
+// The vector scans load whole aligned sixteen-byte blocks, so the one holding the closing NUL
+// may reach up to fifteen bytes past it: the buffer keeps that room.
+void PadForVectorScans(std::string& Text)
+{
+    if (Text.capacity() < Text.size() + 16)
+        Text.reserve(Text.size() + 16);
+}
+
 FString AtOffset(size_t Offset, const char* What)
 {
     return FString::FromUTF8("JSON error at offset " + std::to_string(Offset) + ": " + What);
@@ -511,10 +542,15 @@ bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<>>& Reader, TShar
     if (Reader->IsUtf8())
     {
         size_t Start = 0;
-        Document->Utf8 = Reader->TakeUtf8(Start);
+        std::string& Text = Document->Utf8 = Reader->TakeUtf8(Start);
         TTreeBuilder<char> Builder(*Document);
-        Error = Parse<FJsonUtf8, rapidjson::GenericInsituStringStream<FJsonUtf8>>(
-            Document->Utf8.data() + Start, Document->Utf8.size() - Start, Builder);
+        if (HasByteTheVectorScansMiss(std::string_view(Text).substr(Start)))
+            Error = Parse<FJsonUtf8, rapidjson::GenericInsituStringStream<FJsonUtf8>>(Text.data() + Start, Text.size() - Start, Builder);
+        else
+        {
+            PadForVectorScans(Text);
+            Error = Parse<FJsonUtf8, rapidjson::InsituStringStream>(Text.data() + Start, Text.size() - Start, Builder);
+        }
         Root = Builder.Root;
     }
     else

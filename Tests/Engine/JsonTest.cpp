@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -533,6 +534,40 @@ TEST(JsonDeserialize, FileBytesReadInPlaceGiveTheTreeOfTheirDecodedText)
         ASSERT_EQ(FJsonSerializer::Deserialize(InPlace, InPlaceRoot), bDecoded);
         ASSERT_EQ(InPlaceRoot.IsValid(), bDecoded);
         EXPECT_EQ(InPlace->GetErrorMessage().IsEmpty(), bDecoded);
+        if (bDecoded)
+        {
+            EXPECT_EQ(Dump(*InPlaceRoot), Dump(*DecodedRoot));
+        }
+    }
+}
+
+TEST(JsonDeserialize, LongStringsAndWhitespaceReadFromBytesAsFromDecodedText)
+{
+    // Strings and whitespace runs longer than a sixteen-byte block, with escapes, bad bytes and
+    // control characters at places on either side of a block's edge. The texts are ASCII apart
+    // from bad bytes, so both reads report failures at the same offset.
+    using namespace std::string_literals;
+    const std::string Long = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::vector<std::string> Cases;
+    for (size_t At : {size_t(0), size_t(7), size_t(15), size_t(16), size_t(17), size_t(31), size_t(35)})
+    {
+        for (const std::string& Inner : {"\\"s, "\\u00e9"s, "\\\""s, "\xFF"s, "\x01"s, "\x19"s, "\x1A"s, "\x1F"s, "\0"s})
+        {
+            const std::string Text = Long.substr(0, At) + Inner + Long.substr(At);
+            Cases.push_back("{\"" + Text + "\":\"" + Text + "\",\"k\":[\"" + Long + "\"]}");
+            Cases.push_back("{\"k\":\"" + Long + "\"" + std::string(At, ' ') + Inner + "}");
+        }
+        Cases.push_back("{" + std::string(At, ' ') + "\n\t\r \"k\"" + std::string(At + 20, '\n') + ":" + std::string(At, '\t') + "1}");
+    }
+    for (const std::string& Bytes : Cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(Bytes));
+        const TSharedRef<TJsonReader<>> Decoded = TJsonReaderFactory<>::Create(FFileHelper::DecodeText(Bytes));
+        const TSharedRef<TJsonReader<>> InPlace = TJsonReaderFactory<>::CreateFromFileBytes(Bytes);
+        TSharedPtr<FJsonObject> DecodedRoot, InPlaceRoot;
+        const bool bDecoded = FJsonSerializer::Deserialize(Decoded, DecodedRoot);
+        ASSERT_EQ(FJsonSerializer::Deserialize(InPlace, InPlaceRoot), bDecoded);
+        EXPECT_EQ(InPlace->GetErrorMessage().ToUTF8(), Decoded->GetErrorMessage().ToUTF8());
         if (bDecoded)
         {
             EXPECT_EQ(Dump(*InPlaceRoot), Dump(*DecodedRoot));
