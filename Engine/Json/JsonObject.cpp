@@ -1,4 +1,5 @@
 #include "Json/JsonObject.h"
+#include "Json/SameBytes.h"
 
 namespace
 {
@@ -30,8 +31,11 @@ FJsonFields& FJsonFields::operator=(const FJsonFields& Other)
 
 const TSharedPtr<FJsonValue>* FJsonFields::Find(const FString& Name) const
 {
+    const size_t Bytes = size_t(Name.Len()) * sizeof(TCHAR);
     for (const FField* Field = Fields; Field != Fields + Count; ++Field)
-        if (Field->NameLength == Name.Len() && FString::EqualsIgnoreCase(Field->Name->View(), Name.View()))
+        // Most lookups spell the name as the text does, which comparing the units tells at once.
+        if (Field->NameLength == Name.Len() && (SameBytes(**Field->Name, *Name, Bytes) ||
+                                                FString::EqualsIgnoreCase(Field->Name->View(), Name.View())))
             return &Field->Value;
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "Json/JsonSerializer.h"
+#include "Json/SameBytes.h"
 // The library's internal stack computes its first growth check from a null pointer, which
 // clang's pointer-overflow check reports although the result is only compared, never used.
 #if defined(__clang__)
@@ -68,7 +69,7 @@ public:
     {
         const std::string_view Bytes(reinterpret_cast<const char*>(Units), Length * sizeof(CharType));
         FNameCache& Cached = Recent[(Bytes.size() * 31 + (Bytes.empty() ? 0 : uint8(Bytes.back()))) % std::size(Recent)];
-        if (Cached.Name && Cached.Bytes == Bytes)
+        if (Cached.Name && Cached.Bytes.size() == Bytes.size() && SameBytes(Cached.Bytes.data(), Bytes.data(), Bytes.size()))
             return Cached.Name;
         auto Found = Names.find(Bytes);
         if (Found == Names.end())
@@ -144,7 +145,7 @@ private:
         return At;
     }
 
-    void AddBlock(size_t Size)
+    __attribute__((noinline)) void AddBlock(size_t Size)
     {
         const size_t BlockSize = std::max(Size, std::min<size_t>(size_t(4) << 20, Blocks.empty() ? 16384 : Blocks.back().Size * 2));
         Blocks.push_back({std::unique_ptr<std::byte[]>(new std::byte[BlockSize]), BlockSize});
@@ -255,10 +256,8 @@ bool ReadShortDecimal(const CharType* Str, size_t Length, double& OutValue)
 // The number's text, already checked against the JSON grammar, read correctly rounded to the
 // nearest double; false when it lies beyond the range of a double.
 template <typename CharType>
-bool ReadNumber(const CharType* Str, size_t Length, double& OutValue)
+__attribute__((noinline)) bool ReadLongNumber(const CharType* Str, size_t Length, double& OutValue)
 {
-    if (ReadShortDecimal(Str, Length, OutValue))
-        return true;
     char Ascii[64];
     std::string Long;
     char* Text = Ascii;
@@ -275,6 +274,12 @@ bool ReadNumber(const CharType* Str, size_t Length, double& OutValue)
     if (Result.ec != std::errc() || Result.ptr != Text + Length)
         OutValue = std::strtod(Text, nullptr);
     return !std::isinf(OutValue);
+}
+
+template <typename CharType>
+bool ReadNumber(const CharType* Str, size_t Length, double& OutValue)
+{
+    return ReadShortDecimal(Str, Length, OutValue) || ReadLongNumber(Str, Length, OutValue);
 }
 
 enum class EBuildError : uint8
