@@ -83,9 +83,9 @@ public:
     // Text: a string as it is, a number with SanitizeFloat, a flag as "true"/"false".
     virtual FString AsString() const;
     // Number: a numeric string's value, a number, a flag as 1/0.
-    double AsNumber() const;
+    virtual double AsNumber() const;
     // Flag: a string by FString::ToBool, a number when it is not 0, a flag.
-    bool AsBool() const;
+    virtual bool AsBool() const;
     // An array's elements; an empty list for anything else.
     const FJsonValueList& AsArray() const;
     // An object; an invalid pointer for anything else.
@@ -135,6 +135,7 @@ class FJsonValueNumber : public FJsonValue
 {
 public:
     explicit FJsonValueNumber(double InValue) : FJsonValue(EJson::Number), Value(InValue) {}
+    double AsNumber() const override { return Value; }
     bool TryGetString(FString& OutString) const override;
     bool TryGetNumber(double& OutNumber) const override;
     bool TryGetBool(bool& OutBool) const override;
@@ -147,6 +148,7 @@ class FJsonValueBoolean : public FJsonValue
 {
 public:
     explicit FJsonValueBoolean(bool InValue) : FJsonValue(EJson::Boolean), Value(InValue) {}
+    bool AsBool() const override { return Value; }
     bool TryGetString(FString& OutString) const override;
     bool TryGetNumber(double& OutNumber) const override;
     bool TryGetBool(bool& OutBool) const override;

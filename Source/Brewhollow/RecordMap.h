@@ -123,6 +123,8 @@ private:
     // A record is mostly stored under its own name, which then serves as its key.
     struct FEntry
     {
+        explicit FEntry(RecordType&& InRecord) : Record(std::move(InRecord)) {}
+
         RecordType Record;
         std::unique_ptr<FString> OtherKey;
 
@@ -157,7 +159,7 @@ private:
         GrowTableFor(size_t(Count) + 1);
         if (Blocks.empty() || Blocks.back().size() == Blocks.back().capacity())
             AddBlock(std::max<size_t>(16, size_t(Count)));
-        return Blocks.back().emplace_back(FEntry{std::move(Record), nullptr});
+        return Blocks.back().emplace_back(std::move(Record));
     }
 
     // Puts a new entry's key, folded, in the pool and the table.
