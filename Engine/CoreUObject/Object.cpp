@@ -2,7 +2,6 @@
 #include "CoreUObject/Class.h"
 #include "CoreUObject/ObjectHash.h"
 #include "CoreUObject/WeakObjectPtr.h"
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -354,7 +353,15 @@ void MoveInnersToEnd(UObject* Outer, const std::function<bool(const UObject*)>& 
     if (!Outer)
         return;
     TArray<UObject*>& Inners = FObjectRegistry::InnersOf(Outer);
-    std::stable_partition(Inners.begin(), Inners.end(), [&](const UObject* Inner) { return !Select(Inner); });
+    TArray<UObject*> Selected;
+    int32 Kept = 0;
+    for (int32 I = 0; I < Inners.Num(); ++I)
+        if (Select(Inners[I]))
+            Selected.Add(Inners[I]);
+        else
+            Inners[Kept++] = Inners[I];
+    Inners.SetNum(Kept);
+    Inners.Append(Selected);
 }
 
 void ForEachObject(const std::function<void(UObject*)>& Visit)
