@@ -51,6 +51,10 @@ public:
     UObject& operator=(const UObject&) = delete;
     virtual ~UObject();
 
+    // From pools by size, so that objects made one after another lie side by side in memory.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Block, std::size_t Size);
+
     UClass* GetClass() const { return Class; }
     // The outer owns the object: destroying an object destroys every object inside it first,
     // last made first.

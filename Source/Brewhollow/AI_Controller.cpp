@@ -1,4 +1,6 @@
 #include "Brewhollow/AI_Controller.h"
+#include <bit>
+#include <sanitizer/asan_interface.h>
 
 IMPLEMENT_CLASS(UAI_Controller, "/Script/Brewhollow")
 void UAI_Controller::RegisterClass(TClassBuilder<UAI_Controller>& Class)
@@ -14,6 +16,8 @@ UAI_Controller::UAI_Controller(const FObjectInitializer& ObjectInitializer)
     NodeStacks.Emplace();
     InstanceStacks.Emplace();
     CurrentStack = 0;
+    // Under AddressSanitizer a free slot reads as freed memory, as a freed instance on the heap would.
+    ASAN_POISON_MEMORY_REGION(InstanceSlots, sizeof(InstanceSlots));
 }
 
 UAI_Controller::~UAI_Controller()
@@ -24,6 +28,7 @@ UAI_Controller::~UAI_Controller()
             NodeStacks[Stack].Pop();
             delete InstanceStacks[Stack].Pop();
         }
+    ASAN_UNPOISON_MEMORY_REGION(InstanceSlots, sizeof(InstanceSlots));
 }
 
 void UAI_Controller::SetUpTree()
@@ -140,7 +145,7 @@ void UAI_Controller::TickComponent(float DeltaTime, ELevelTick TickType, FActorC
                 Instance->State = ENodeState::Consumed;
                 break;
             }
-            TArray<NodeInstance*>& Instances = InstanceStacks[CurrentStack];
+            auto& Instances = InstanceStacks[CurrentStack];
             const int32 Position = Instances.Find(Instance);
             if (Position != INDEX_NONE)
             {
@@ -166,10 +171,32 @@ BaseNode* UAI_Controller::FindKind(int32 NodeIndex) const
 
 bool UAI_Controller::IsLinkedChild(const NodeInstance* Instance) const
 {
-    for (const TArray<NodeInstance*>& Instances : InstanceStacks)
+    for (const auto& Instances : InstanceStacks)
         for (const NodeInstance* Other : Instances)
             for (const ENodeState* ChildState : Other->ChildStates)
                 if (ChildState == &Instance->State)
                     return true;
+    return false;
+}
+
+void* UAI_Controller::AllocateInstanceMemory(std::size_t Size)
+{
+    if (Size > InstanceSlotSize || FreeInstanceSlots == 0)
+        return ::operator new(Size);
+    const int32 Slot = std::countr_zero(FreeInstanceSlots);
+    FreeInstanceSlots &= uint8(~(1u << Slot));
+    ASAN_UNPOISON_MEMORY_REGION(InstanceSlots[Slot].Bytes, InstanceSlotSize);
+    return InstanceSlots[Slot].Bytes;
+}
+
+bool UAI_Controller::ReleaseInstanceMemory(void* Block)
+{
+    for (int32 Slot = 0; Slot < NumInstanceSlots; ++Slot)
+        if (Block == InstanceSlots[Slot].Bytes)
+        {
+            FreeInstanceSlots |= uint8(1u << Slot);
+            ASAN_POISON_MEMORY_REGION(InstanceSlots[Slot].Bytes, InstanceSlotSize);
+            return true;
+        }
     return false;
 }

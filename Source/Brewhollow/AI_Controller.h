@@ -32,11 +32,17 @@ public:
     const TArray<NodeDef>* TreeDef = nullptr;
     TreeRegistry* Registry = nullptr;
     // Parallel stacks: the kind of each instance beside it. Stacks are never removed, so a
-    // stack index stays valid; an emptied stack is reused by a later push.
-    TArray<TArray<BaseNode*>> NodeStacks;
-    TArray<TArray<NodeInstance*>> InstanceStacks;
+    // stack index stays valid; an emptied stack is reused by a later push. A stack holds one
+    // instance, and a tree a handful of stacks: they sit inside the controller.
+    TArray<TArray<BaseNode*, TInlineAllocator<1>>, TInlineAllocator<4>> NodeStacks;
+    TArray<TArray<NodeInstance*, TInlineAllocator<1>>, TInlineAllocator<4>> InstanceStacks;
     // The stack being stepped; after a pass, the number of stacks.
     int32 CurrentStack = 0;
+
+    // Memory for one of this controller's instances: a free slot of the controller's own when
+    // the instance fits one, else the heap. Release gives a slot back; false for other memory.
+    void* AllocateInstanceMemory(std::size_t Size);
+    bool ReleaseInstanceMemory(void* Block);
 
 private:
     // The kind of node NodeIndex of the tree, or null.
@@ -45,4 +51,14 @@ private:
     bool IsLinkedChild(const NodeInstance* Instance) const;
 
     bool bTreeSetUp = false;
+    // Room for the instances a small tree runs at once (the random walk's sequence, delay and
+    // walk), beside the stacks that hold them.
+    static constexpr int32 NumInstanceSlots = 3;
+    static constexpr std::size_t InstanceSlotSize = 192;
+    struct alignas(16) FInstanceSlot
+    {
+        unsigned char Bytes[InstanceSlotSize];
+    };
+    uint8 FreeInstanceSlots = (1u << NumInstanceSlots) - 1;
+    FInstanceSlot InstanceSlots[NumInstanceSlots];
 };

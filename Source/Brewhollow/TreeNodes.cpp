@@ -29,7 +29,7 @@ UCharacterMovementComponent* MovementOf(AActor* NPC)
 
 NodeInstance* CompositeNode::CreateInstance(UAI_Controller* Owner, int32 NodeIndex, bool Persistent)
 {
-    return new NodeInstance(Owner, NodeIndex, Persistent);
+    return new (Owner) NodeInstance(Owner, NodeIndex, Persistent);
 }
 
 ENodeState CompositeNode::Start(NodeInstance* Instance)
@@ -58,7 +58,7 @@ ENodeState CompositeNode::Finish(NodeInstance* Instance)
 
 NodeInstance* ParallelNode::CreateInstance(UAI_Controller* Owner, int32 NodeIndex, bool Persistent)
 {
-    return new NodeInstance(Owner, NodeIndex, Persistent);
+    return new (Owner) NodeInstance(Owner, NodeIndex, Persistent);
 }
 
 ENodeState ParallelNode::Update(float DeltaTime, NodeInstance* Instance)
@@ -100,7 +100,7 @@ ENodeState ParallelNode::Finish(NodeInstance* Instance) { return ENodeState::Pen
 
 NodeInstance* SequenceNode::CreateInstance(UAI_Controller* Owner, int32 NodeIndex, bool Persistent)
 {
-    return new SequenceNodeInstance(Owner, NodeIndex, Persistent);
+    return new (Owner) SequenceNodeInstance(Owner, NodeIndex, Persistent);
 }
 
 ENodeState SequenceNode::Start(NodeInstance* Instance)
@@ -152,7 +152,7 @@ ENodeState SequenceNode::Finish(NodeInstance* Instance) { return ENodeState::Pen
 
 NodeInstance* DelayNode::CreateInstance(UAI_Controller* Owner, int32 NodeIndex, bool Persistent)
 {
-    auto* Delay = new DelayNodeInstance(Owner, NodeIndex, Persistent);
+    auto* Delay = new (Owner) DelayNodeInstance(Owner, NodeIndex, Persistent);
     Delay->TimeLeft = DelaySeconds;
     return Delay;
 }
@@ -171,7 +171,7 @@ ENodeState DelayNode::Update(float DeltaTime, NodeInstance* Instance)
 
 NodeInstance* WalkToRandomFromListNode::CreateInstance(UAI_Controller* Owner, int32 NodeIndex, bool Persistent)
 {
-    auto* Walk = new WalkToRandomFromListNodeInstance(Owner, NodeIndex, Persistent);
+    auto* Walk = new (Owner) WalkToRandomFromListNodeInstance(Owner, NodeIndex, Persistent);
     Walk->Points = {
         FVector(1160, -42, 24), FVector(234, -42, 104), FVector(-44, 216, 85),
         FVector(45, 1246, 25),  FVector(-934, 376, 85),

@@ -58,7 +58,7 @@ public:
 struct WalkToRandomFromListNodeInstance : NodeInstance
 {
     using NodeInstance::NodeInstance;
-    TArray<FVector> Points;
+    TArray<FVector, TInlineAllocator<5>> Points;
     int32 TargetIndex = 0;
 };
 

@@ -1,5 +1,25 @@
 #include "Brewhollow/TreeRegistry.h"
+#include "Brewhollow/AI_Controller.h"
 #include "Brewhollow/TreeNodes.h"
+
+void* NodeInstance::operator new(std::size_t Size, UAI_Controller* InOwner)
+{
+    return InOwner ? InOwner->AllocateInstanceMemory(Size) : ::operator new(Size);
+}
+
+void NodeInstance::operator delete(NodeInstance* Instance, std::destroying_delete_t)
+{
+    UAI_Controller* const InOwner = Instance->Owner;
+    Instance->~NodeInstance();
+    if (!InOwner || !InOwner->ReleaseInstanceMemory(Instance))
+        ::operator delete(Instance);
+}
+
+void NodeInstance::operator delete(void* Block, UAI_Controller* InOwner)
+{
+    if (!InOwner || !InOwner->ReleaseInstanceMemory(Block))
+        ::operator delete(Block);
+}
 
 NodeInstance* BaseNode::CreateInstance(UAI_Controller* Owner, int32 NodeIndex, bool Persistent) { return nullptr; }
 ENodeState BaseNode::Start(NodeInstance* Instance) { return ENodeState::Pending; }

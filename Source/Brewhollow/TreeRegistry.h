@@ -5,6 +5,7 @@
 #include "Core/Array.h"
 #include "Core/Map.h"
 #include "Core/String.h"
+#include <new>
 
 class UAI_Controller;
 
@@ -42,10 +43,21 @@ struct NodeInstance
     NodeInstance(const NodeInstance&) = delete;
     NodeInstance& operator=(const NodeInstance&) = delete;
 
-    // The States of the children this instance started and still links, in start order.
-    TArray<ENodeState*> ChildStates;
+    // Made in the memory of the controller that runs it while that has room, so that a tick
+    // reads the controller's own block rather than one block per instance; otherwise, and
+    // without a controller, on the heap. Deleting gives the memory back where it came from.
+    static void* operator new(std::size_t Size, UAI_Controller* InOwner);
+    static void* operator new(std::size_t Size) { return ::operator new(Size); }
+    static void operator delete(NodeInstance* Instance, std::destroying_delete_t);
+    // For a constructor that throws.
+    static void operator delete(void* Block, UAI_Controller* InOwner);
+    static void operator delete(void* Block) { ::operator delete(Block); }
+
+    // The States of the children this instance started and still links, in start order. A node
+    // has four child slots, so the links usually fit inside the instance.
+    TArray<ENodeState*, TInlineAllocator<4>> ChildStates;
     // For each linked child, the controller stack that holds it.
-    TArray<int32> ChildStacks;
+    TArray<int32, TInlineAllocator<4>> ChildStacks;
     UAI_Controller* Owner = nullptr;
     uint16 NodeIndex = 0;
     // Only a tree's root: it is never destroyed by the tick or by RemoveChildren.

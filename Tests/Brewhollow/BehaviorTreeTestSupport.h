@@ -111,7 +111,7 @@ inline NodeInstance* TopOf(const UAI_Controller* Controller, int32 Stack)
 inline std::vector<int32> StackNodesOf(const UAI_Controller* Controller)
 {
     std::vector<int32> Nodes;
-    for (const TArray<NodeInstance*>& Stack : Controller->InstanceStacks)
+    for (const auto& Stack : Controller->InstanceStacks)
         Nodes.push_back(Stack.IsEmpty() ? -1 : int32(Stack.Last()->NodeIndex));
     return Nodes;
 }
