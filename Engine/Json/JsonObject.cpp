@@ -1,5 +1,6 @@
 #include "Json/JsonObject.h"
 #include "Json/SameBytes.h"
+#include <algorithm>
 
 namespace
 {
@@ -20,7 +21,7 @@ FJsonFields& FJsonFields::operator=(const FJsonFields& Other)
     for (const FEntry Field : Other)
     {
         Names.push_back(std::make_unique<FString>(Field.first));
-        Copied.push_back({Names.back().get(), Field.second, Field.first.Len()});
+        Copied.push_back({Names.back().get(), Kept(Field.second), Field.first.Len()});
     }
     OwnFields = std::move(Copied);
     OwnNames = std::move(Names);
@@ -40,21 +41,31 @@ const TSharedPtr<FJsonValue>* FJsonFields::Find(const FString& Name) const
     return nullptr;
 }
 
+// A value as this object stores it. A document's own value stays lent to it wherever it is
+// stored there, or the document would keep itself alive.
+TSharedPtr<FJsonValue> FJsonFields::Kept(const TSharedPtr<FJsonValue>& Value) const
+{
+    return Document ? Value.HeldBy(*Document) : Value;
+}
+
 void FJsonFields::Add(const FString& Name, TSharedPtr<FJsonValue> Value)
 {
-    if (Count > 0 && Fields != OwnFields.data())
-        OwnFields.assign(Fields, Fields + Count);  // a read object's fields, about to change
+    if (Fields != OwnFields.data())
+    {
+        // A read object's fields, about to change.
+        OwnFields.reserve(size_t(Count));
+        for (const FField* Field = Fields; Field != Fields + Count; ++Field)
+            OwnFields.push_back({Field->Name, Kept(Field->Value), Field->NameLength});
+    }
     OwnNames.push_back(std::make_unique<FString>(Name));
-    const FField Field{OwnNames.back().get(), std::move(Value), Name.Len()};
-    bool bReplaced = false;
-    for (FField& Existing : OwnFields)
-        if (!bReplaced && Existing.NameLength == Name.Len() && FString::EqualsIgnoreCase(Existing.Name->View(), Name.View()))
-        {
-            Existing = Field;
-            bReplaced = true;
-        }
-    if (!bReplaced)
-        OwnFields.push_back(Field);
+    FField Field{OwnNames.back().get(), Kept(Value), Name.Len()};
+    auto Same = std::find_if(OwnFields.begin(), OwnFields.end(), [&Name](const FField& Existing) {
+        return Existing.NameLength == Name.Len() && FString::EqualsIgnoreCase(Existing.Name->View(), Name.View());
+    });
+    if (Same != OwnFields.end())
+        *Same = std::move(Field);
+    else
+        OwnFields.push_back(std::move(Field));
     Fields = OwnFields.data();
     Count = int32(OwnFields.size());
 }

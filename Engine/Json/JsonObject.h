@@ -11,7 +11,8 @@
 class FJsonDocument;
 
 // The named values of one object, in the order their names first appeared. An object read
-// from a text keeps its fields in the text's document; one built by hand owns them.
+// from a text keeps its fields in the text's document, and the values are the document's, lent
+// (so a copy taken out keeps the document alive); one built by hand owns them.
 class FJsonFields
 {
 public:
@@ -57,9 +58,13 @@ private:
     friend class FJsonDocument;
     const FField* Fields = nullptr;
     int32 Count = 0;
+    // The document this object was read into, or null for an object built by hand.
+    const std::weak_ptr<void>* Document = nullptr;
     // Fields of an object built by hand, or changed after it was read.
     std::vector<FField> OwnFields;
     std::vector<std::unique_ptr<FString>> OwnNames;
+
+    TSharedPtr<FJsonValue> Kept(const TSharedPtr<FJsonValue>& Value) const;
 };
 
 class FJsonObject

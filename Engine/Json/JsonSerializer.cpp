@@ -28,11 +28,15 @@
 // Everything one read builds: the text (strings read from UTF-8 point into it), the tree's
 // values and objects, made one after another in a few large blocks, and the field names, each
 // spelling made once. The root handed out shares ownership of the document; the values inside
-// point at each other without counting, so the whole tree goes in one release.
+// point at each other with pointers lent by the document, which count nothing, so the whole
+// tree goes in one release. A copy of such a pointer shares the document, so a value taken out
+// of the tree keeps it alive.
 class FJsonDocument
 {
 public:
     std::string Utf8;
+    // The document itself, set as soon as it is made; the tree's pointers are lent by it.
+    std::weak_ptr<void> Self;
 
     FJsonDocument() = default;
     FJsonDocument(const FJsonDocument&) = delete;
@@ -93,13 +97,22 @@ public:
         return Made;
     }
 
-    void SetFields(FJsonObject& Object, const FJsonFields::FField* Fields, size_t Count)
+    // One of this document's values or objects, pointed at from inside it.
+    template <typename T>
+    TSharedPtr<T> Lend(T* Value) const
+    {
+        return TSharedPtr<T>::Lent(Value, Self);
+    }
+
+    // The fields, moved into the document.
+    void SetFields(FJsonObject& Object, FJsonFields::FField* Fields, size_t Count)
     {
         auto* Stored = static_cast<FJsonFields::FField*>(Allocate(sizeof(FJsonFields::FField) * Count));
         for (size_t Index = 0; Index < Count; ++Index)
-            new (Stored + Index) FJsonFields::FField(Fields[Index]);
+            new (Stored + Index) FJsonFields::FField(std::move(Fields[Index]));
         Object.Values.Fields = Stored;
         Object.Values.Count = int32(Count);
+        Object.Values.Document = &Self;
     }
 
 private:
@@ -351,7 +364,7 @@ public:
             Root = Frame.Object;
             return true;
         }
-        return AddValue(Document.New<FJsonValueObject>(Unowned(Frame.Object)));
+        return AddValue(Document.New<FJsonValueObject>(Document.Lend(Frame.Object)));
     }
 
     bool StartArray()
@@ -385,14 +398,7 @@ private:
     std::vector<FFrame> Frames;
     std::vector<FJsonFields::FField> Fields;
     std::vector<uint32> FieldClasses;  // each pending field's name class
-    std::vector<TSharedPtr<FJsonValue>> Items;
-
-    // Values inside a document point at each other without sharing ownership.
-    template <typename T>
-    static TSharedPtr<T> Unowned(T* Value)
-    {
-        return TSharedPtr<T>(std::shared_ptr<T>(std::shared_ptr<void>(), Value));
-    }
+    std::vector<TSharedPtr<FJsonValue>> Items;  // lent, like the pending fields: they move, never copy
 
     bool Open(FJsonObject* Object)
     {
@@ -417,11 +423,11 @@ private:
         FFrame& Top = Frames.back();
         if (Top.Object)
         {
-            Fields.push_back({&Top.Key->Text, Unowned(Value), Top.Key->Text.Len()});
+            Fields.push_back({&Top.Key->Text, Document.Lend(Value), Top.Key->Text.Len()});
             FieldClasses.push_back(Top.Key->Class);
         }
         else
-            Items.push_back(Unowned(Value));
+            Items.push_back(Document.Lend(Value));
         return true;
     }
 
@@ -471,7 +477,8 @@ private:
 
     void Keep(size_t At, size_t Index)
     {
-        Fields[At] = Fields[Index];
+        if (At != Index)
+            Fields[At] = std::move(Fields[Index]);
         FieldClasses[At] = FieldClasses[Index];
     }
 };
@@ -542,6 +549,7 @@ bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<>>& Reader, TShar
 {
     OutObject.Reset();
     auto Document = std::make_shared<FJsonDocument>();
+    Document->Self = Document;
     FJsonObject* Root = nullptr;
     FString Error;
     if (Reader->IsUtf8())

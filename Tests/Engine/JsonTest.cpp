@@ -2,6 +2,7 @@
 #include "Json/Json.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -595,5 +596,171 @@ TEST(JsonDeserialize, ATreeReadFromBytesOutlivesItsReaderAndChangesLikeAnyOther)
     const FJsonObject Copy = *Root;
     EXPECT_EQ(Copy.GetStringField(TEXT("name")).GetStdString(), u"Sun Dew");
     EXPECT_EQ(Copy.Values.Num(), 3);
+}
+
+// A tree with values at several depths, read both ways a text reaches the reader.
+const char* const TakenOutJson =
+    R"({"Name":"Moon Dew","List":["a",{"Deep":"b","More":[1,{"Last":"c"}]}],"Inner":{"Leaf":"d","Sub":{"Leaf":"e"}}})";
+
+std::string Text(const TSharedPtr<FJsonValue>& Value) { return Value->AsString().ToUTF8(); }
+std::string Leaf(const FJsonObject& Object, const TCHAR* Name) { return Object.GetStringField(Name).ToUTF8(); }
+
+// A way to take something out of a parsed tree, and how to read it once the tree's root is gone.
+struct FTakeOutCase
+{
+    const char* What;
+    std::function<std::function<std::string()>(const TSharedPtr<FJsonObject>&)> Take;
+    const char* Expected;
+};
+
+const FTakeOutCase TakeOutCases[] = {
+    {"field by value",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<FJsonValue> Value = Root->GetField(TEXT("Name"));
+         return [Value] { return Text(Value); };
+     },
+     "Moon Dew"},
+    {"array element copied",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<FJsonValue> Element = Root->GetArrayField(TEXT("List"))[0];
+         return [Element] { return Text(Element); };
+     },
+     "a"},
+    {"whole list copied",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         FJsonValueList List = Root->GetArrayField(TEXT("List"));
+         return [List] { return Leaf(*List[1]->AsObject(), TEXT("Deep")); };
+     },
+     "b"},
+    {"object field copied",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<FJsonObject> Inner = Root->GetObjectField(TEXT("Inner"));
+         return [Inner] { return Leaf(*Inner, TEXT("Leaf")); };
+     },
+     "d"},
+    {"object two levels down",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<FJsonObject> Sub = Root->GetObjectField(TEXT("Inner"))->GetObjectField(TEXT("Sub"));
+         return [Sub] { return Leaf(*Sub, TEXT("Leaf")); };
+     },
+     "e"},
+    {"element two levels down",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<FJsonValue> Last = Root->GetArrayField(TEXT("List"))[1]->AsObject()->GetArrayField(TEXT("More"))[1];
+         return [Last] { return Leaf(*Last->AsObject(), TEXT("Last")); };
+     },
+     "c"},
+    {"field found by iteration",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<FJsonValue> First = (*Root->Values.begin()).second;
+         return [First] { return Text(First); };
+     },
+     "Moon Dew"},
+    {"assigned over a pointer already held",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<FJsonValue> Value = MakeShared<FJsonValueNumber>(1.0);
+         Value = Root->GetArrayField(TEXT("List"))[0];
+         return [Value] { return Text(Value); };
+     },
+     "a"},
+    {"shared reference of an object",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedRef<FJsonObject> Inner = Root->GetObjectField(TEXT("Inner")).ToSharedRef();
+         return [Inner] { return Leaf(*Inner, TEXT("Leaf")); };
+     },
+     "d"},
+    {"shared reference back to a pointer",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         const TSharedRef<FJsonValue> Ref = Root->GetArrayField(TEXT("List"))[0].ToSharedRef();
+         TSharedPtr<FJsonValue> Back = Ref;
+         return [Back] { return Text(Back); };
+     },
+     "a"},
+    {"converted to a pointer to const",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedPtr<const FJsonValue> Value = Root->GetField(TEXT("Name"));
+         return [Value] { return Value->AsString().ToUTF8(); };
+     },
+     "Moon Dew"},
+    {"standard pointer",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         std::shared_ptr<FJsonObject> Sub = Root->GetObjectField(TEXT("Inner"))->GetObjectField(TEXT("Sub")).GetStd();
+         return [Sub] { return Leaf(*Sub, TEXT("Leaf")); };
+     },
+     "e"},
+    {"moved into a hand-built object",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         TSharedRef<FJsonObject> Hand = MakeShared<FJsonObject>();
+         TSharedPtr<FJsonValue> Inner = Root->GetField(TEXT("Inner"));
+         Hand->Values.Add(TEXT("Kept"), std::move(Inner));
+         return [Hand] { return Leaf(*Hand->GetObjectField(TEXT("Kept")), TEXT("Leaf")); };
+     },
+     "d"},
+    {"object copied by value",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         auto Copy = std::make_shared<FJsonObject>(*Root->GetObjectField(TEXT("Inner")));
+         return [Copy] { return Leaf(*Copy->GetObjectField(TEXT("Sub")), TEXT("Leaf")); };
+     },
+     "e"},
+    {"fields assigned to a hand-built object",
+     [](const TSharedPtr<FJsonObject>& Root) {
+         auto Hand = std::make_shared<FJsonObject>();
+         Hand->Values = Root->GetArrayField(TEXT("List"))[1]->AsObject()->Values;
+         return [Hand] { return Text(Hand->GetArrayField(TEXT("More"))[0]); };
+     },
+     "1.0"},
+};
+
+TEST(JsonDeserialize, AnythingTakenOutOfATreeKeepsItAliveAndNothingInsideDoes)
+{
+    for (const FTakeOutCase& Case : TakeOutCases)
+        for (const bool bFromBytes : {true, false})
+        {
+            SCOPED_TRACE(std::string(Case.What) + (bFromBytes ? ", from bytes" : ", from text"));
+            std::function<std::string()> Read;
+            std::weak_ptr<FJsonObject> Tree;
+            {
+                TSharedPtr<FJsonObject> Root;
+                const TSharedRef<TJsonReader<>> Reader = bFromBytes ? TJsonReaderFactory<>::CreateFromFileBytes(TakenOutJson)
+                                                                    : TJsonReaderFactory<>::Create(FString::FromUTF8(TakenOutJson));
+                ASSERT_TRUE(FJsonSerializer::Deserialize(Reader, Root));
+                Tree = Root.GetStd();
+                // The tree's own pointers count nothing: only the root holds it.
+                EXPECT_EQ(Tree.use_count(), 1);
+                Read = Case.Take(Root);
+            }
+            ASSERT_FALSE(Tree.expired());
+            EXPECT_EQ(Read(), Case.Expected);
+            Read = nullptr;
+            EXPECT_TRUE(Tree.expired());
+        }
+}
+
+TEST(JsonDeserialize, ATreeChangedWithItsOwnValuesStillGoesWithItsLastPointer)
+{
+    TSharedPtr<FJsonObject> Root = ParseUtf8(TakenOutJson);
+    TSharedPtr<FJsonObject> Other = ParseUtf8(R"({"Elsewhere":"x"})");
+    ASSERT_TRUE(Root.IsValid() && Other.IsValid());
+    const std::weak_ptr<FJsonObject> Tree = Root.GetStd(), OtherTree = Other.GetStd();
+    TSharedPtr<FJsonObject> Inner = Root->GetObjectField(TEXT("Inner"));
+    // Values of the same tree stored into its objects, a copy of one of its objects' fields
+    // over another's, and a value of another tree, which that tree must outlive its own root for.
+    Root->Values.Add(TEXT("Again"), Root->GetField(TEXT("Name")));
+    Inner->Values.Add(TEXT("Up"), Root->GetField(TEXT("List")));
+    Root->GetObjectField(TEXT("Inner"))->GetObjectField(TEXT("Sub"))->Values = Root->Values;
+    Inner->Values.Add(TEXT("Elsewhere"), Other->GetField(TEXT("Elsewhere")));
+    Other.Reset();
+    EXPECT_FALSE(OtherTree.expired());
+    EXPECT_EQ(Root->GetStringField(TEXT("Again")).ToUTF8(), "Moon Dew");
+    EXPECT_EQ(Inner->GetArrayField(TEXT("Up")).Num(), 2);
+    EXPECT_EQ(Inner->GetObjectField(TEXT("Sub"))->GetStringField(TEXT("Again")).ToUTF8(), "Moon Dew");
+    EXPECT_EQ(Inner->GetStringField(TEXT("Elsewhere")).ToUTF8(), "x");
+    Root.Reset();
+    EXPECT_FALSE(Tree.expired());
+    EXPECT_EQ(Inner->GetArrayField(TEXT("Up"))[0]->AsString().ToUTF8(), "a");
+    EXPECT_EQ(Tree.use_count(), 1);
+    Inner.Reset();
+    EXPECT_TRUE(Tree.expired());
+    EXPECT_TRUE(OtherTree.expired());
 }
 }
