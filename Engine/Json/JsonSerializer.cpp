@@ -413,7 +413,8 @@ private:
 
     bool AddNumber(double Value) { return AddValue(Document.New<FJsonValueNumber>(Value)); }
 
-    bool AddValue(FJsonValue* Value)
+    // Called for every value: its pushes are built in place, not called out of line.
+    __attribute__((flatten)) bool AddValue(FJsonValue* Value)
     {
         if (Frames.empty())
         {

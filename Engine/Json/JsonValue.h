@@ -87,9 +87,9 @@ public:
     // Flag: a string by FString::ToBool, a number when it is not 0, a flag.
     virtual bool AsBool() const;
     // An array's elements; an empty list for anything else.
-    const FJsonValueList& AsArray() const;
+    virtual const FJsonValueList& AsArray() const;
     // An object; an invalid pointer for anything else.
-    const TSharedPtr<FJsonObject>& AsObject() const;
+    virtual const TSharedPtr<FJsonObject>& AsObject() const;
     bool IsNull() const { return Type == EJson::Null || Type == EJson::None; }
 
     // Whether the value converts to the kind, and the converted value when it does.
@@ -161,6 +161,7 @@ class FJsonValueArray : public FJsonValue
 {
 public:
     explicit FJsonValueArray(FJsonValueList InValue) : FJsonValue(EJson::Array), Value(std::move(InValue)) {}
+    const FJsonValueList& AsArray() const override { return Value; }
     bool TryGetArray(const FJsonValueList*& OutArray) const override;
 
 protected:
@@ -171,6 +172,8 @@ class FJsonValueObject : public FJsonValue
 {
 public:
     explicit FJsonValueObject(TSharedPtr<FJsonObject> InValue) : FJsonValue(EJson::Object), Value(std::move(InValue)) {}
+    // The object, or this value's invalid pointer when it holds none.
+    const TSharedPtr<FJsonObject>& AsObject() const override { return Value; }
     bool TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) const override;
 
 protected:
