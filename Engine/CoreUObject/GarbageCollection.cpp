@@ -39,15 +39,14 @@ void ClearReferencesToObjects(const TArray<UObject*>& Doomed)
         if (Ref && std::binary_search(Sorted.begin(), Sorted.end(), Ref))
             Ref = nullptr;
     };
-    // Objects of one class tend to sit side by side: their list is looked up once per run.
-    const UClass* LastClass = nullptr;
+    // Objects of classes without reference properties are not read at all; the list of the
+    // others is looked up once per run of objects of one class.
     const TArray<const FProperty*>* Properties = nullptr;
-    ForEachObject([&](UObject* Obj) {
-        if (Obj->GetClass() != LastClass)
-        {
-            LastClass = Obj->GetClass();
-            Properties = &ReferenceProperties(Obj->GetClass());
-        }
+    auto HoldsReferences = [&](const UClass* Class) {
+        Properties = &ReferenceProperties(const_cast<UClass*>(Class));
+        return !Properties->IsEmpty();
+    };
+    ForEachObjectOfClasses(HoldsReferences, [&](UObject* Obj) {
         for (const FProperty* P : *Properties)
         {
             void* Value = P->ContainerPtrToValuePtr(Obj);

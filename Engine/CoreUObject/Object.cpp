@@ -26,12 +26,20 @@ public:
         static std::vector<uint64> Serials;
         return Serials;
     }
+    // Beside each slot, the class of the object in it, so that a pass can pick objects by class
+    // without reading them.
+    static std::vector<UClass*>& Classes()
+    {
+        static std::vector<UClass*> OfSlots;
+        return OfSlots;
+    }
     static void Add(UObject* Obj)
     {
         static uint64 NextSerialNumber = 1;
         Obj->InternalIndex = int32(Objects().size());
         Objects().push_back(Obj);
         SerialNumbers().push_back(NextSerialNumber++);
+        Classes().push_back(Obj->Class);
     }
     static void Remove(UObject* Obj)
     {
@@ -43,6 +51,7 @@ public:
         {
             All.pop_back();
             SerialNumbers().pop_back();
+            Classes().pop_back();
         }
     }
     static int32 IndexOf(const UObject* Obj) { return Obj->InternalIndex; }
@@ -362,6 +371,26 @@ void MoveInnersToEnd(UObject* Outer, const std::function<bool(const UObject*)>& 
             Inners[Kept++] = Inners[I];
     Inners.SetNum(Kept);
     Inners.Append(Selected);
+}
+
+void ForEachObjectOfClasses(const std::function<bool(const UClass*)>& Wanted, const std::function<void(UObject*)>& Visit)
+{
+    const std::vector<UObject*>& All = FObjectRegistry::Objects();
+    const std::vector<UClass*>& Classes = FObjectRegistry::Classes();
+    const UClass* LastClass = nullptr;
+    bool bWanted = false;
+    for (size_t I = 0; I < All.size(); ++I)
+    {
+        if (!All[I])
+            continue;
+        if (Classes[I] != LastClass)
+        {
+            LastClass = Classes[I];
+            bWanted = Wanted(LastClass);
+        }
+        if (bWanted)
+            Visit(All[I]);
+    }
 }
 
 void ForEachObject(const std::function<void(UObject*)>& Visit)

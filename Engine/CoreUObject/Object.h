@@ -148,6 +148,9 @@ void MoveInnersToEnd(UObject* Outer, const std::function<bool(const UObject*)>& 
 // Visits every live object, class defaults and their subobjects included, in creation order.
 // The visitor must neither make nor destroy objects.
 void ForEachObject(const std::function<void(UObject*)>& Visit);
+// The same for the objects whose class Wanted picks; Wanted is asked once for each run of
+// objects of one class, and objects of other classes are passed over without being read.
+void ForEachObjectOfClasses(const std::function<bool(const UClass*)>& Wanted, const std::function<void(UObject*)>& Visit);
 // The live object of a class whose path name equals Path (ignoring case), or null.
 UObject* StaticFindObject(const UClass* Class, const FString& Path);
 

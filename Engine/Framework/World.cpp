@@ -1,6 +1,7 @@
 #include "Framework/World.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/ObjectHash.h"
+#include <algorithm>
 
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 void UWorld::RegisterClass(TClassBuilder<UWorld>& Class)
@@ -189,12 +190,17 @@ void UWorld::CleanupDestroyedActors()
         return;
     bHasPendingKill = false;
     bTickListDirty = true;
-    // Last spawned first; the survivors close up in one pass, keeping their order.
+    // One pass: the survivors close up, keeping their order, and the dead are taken out.
     TArray<AActor*> Dead;
-    for (int32 I = Actors.Num() - 1; I >= 0; --I)
+    int32 Kept = 0;
+    for (int32 I = 0; I < Actors.Num(); ++I)
         if (Actors[I]->IsPendingKill())
             Dead.Add(Actors[I]);
-    Actors.RemoveAll([](const AActor* Actor) { return Actor->IsPendingKill(); });
+        else
+            Actors[Kept++] = Actors[I];
+    Actors.SetNum(Kept);
+    // Last spawned first from here on.
+    std::reverse(Dead.begin(), Dead.end());
     for (AActor* Actor : Dead)
     {
         UnlinkDestroyedActor(Actor);
