@@ -229,15 +229,6 @@ public:
         Items.erase(It, Items.end());
         return Removed;
     }
-    // Removes every element the predicate holds for, keeping the order of the rest, in one pass.
-    template <typename PredicateType>
-    int32 RemoveAll(PredicateType Predicate)
-    {
-        const auto It = std::remove_if(Items.begin(), Items.end(), Predicate);
-        const int32 Removed = int32(Items.end() - It);
-        Items.erase(It, Items.end());
-        return Removed;
-    }
     // Empty releases the storage; Reset keeps it.
     void Empty() { decltype(Items)().swap(Items); }
     void Reset() { Items.clear(); }

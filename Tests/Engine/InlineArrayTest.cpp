@@ -37,7 +37,6 @@ TEST(InlineArrayTest, EditsGiveTheSameElementsAsAHeapArrayOnEitherSideOfTheInlin
         {"an element added to itself as it grows", [](FSmall& A) { A.Add("a"); A.Add("b"); A.Add(A[0]); }, {"a", "b", "a"}, false},
         {"appended to itself", [](FSmall& A) { A.Add("a"); A.Add("b"); A.Append(A); }, {"a", "b", "a", "b"}, false},
         {"remove in the middle", [](FSmall& A) { A = {"a", "b", "c", "d"}; A.RemoveAt(1, 2); }, {"a", "d"}, false},
-        {"remove all that match", [](FSmall& A) { A = {"x", "a", "x", "b"}; A.RemoveAll([](const std::string& S) { return S == "x"; }); }, {"a", "b"}, false},
         {"pop and set the count", [](FSmall& A) { A = {"a", "b", "c"}; A.Pop(); A.SetNum(3); }, {"a", "b", ""}, false},
         {"reset keeps the heap room", [](FSmall& A) { A = {"a", "b", "c"}; A.Reset(); A.Add("d"); }, {"d"}, false},
         {"empty goes back inside", [](FSmall& A) { A = {"a", "b", "c"}; A.Empty(); A.Add("d"); }, {"d"}, true},
