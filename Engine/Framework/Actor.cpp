@@ -107,22 +107,7 @@ void AActor::BeginPlay()
     ProcessEvent(FindFunctionChecked(ReceiveBeginPlayName), nullptr);
 }
 
-void AActor::Tick(float DeltaSeconds)
-{
-    // Named once, and known once per class whether anything implements it: most classes
-    // give it no body, and then the raise costs only that test.
-    static const FName ReceiveTickName(TEXT("ReceiveTick"));
-    const UClass::FEventBinding ReceiveTick = GetClass()->FindEvent(ReceiveTickName);
-    if (!ReceiveTick.bRuns)
-    {
-        if (!ReceiveTick.Function)
-            FindFunctionChecked(ReceiveTickName);
-        return;
-    }
-    FParamFrame Frame(ReceiveTick.Function);
-    Frame.Param<float>(0) = DeltaSeconds;
-    ProcessEvent(ReceiveTick.Function, Frame.Data());
-}
+void AActor::Tick(float DeltaSeconds) { RaiseReceiveTick(*this, DeltaSeconds); }
 
 void AActor::DispatchBeginPlay()
 {

@@ -29,21 +29,26 @@ void UActorComponent::BeginPlay()
     ProcessEvent(FindFunctionChecked(ReceiveBeginPlayName), nullptr);
 }
 
-void UActorComponent::TickComponent(float DeltaTime, ELevelTick, FActorComponentTickFunction*)
+void RaiseReceiveTick(UObject& Object, float DeltaSeconds)
 {
     // Named once, and known once per class whether anything implements it: most classes
     // give it no body, and then the raise costs only that test.
     static const FName ReceiveTickName(TEXT("ReceiveTick"));
-    const UClass::FEventBinding ReceiveTick = GetClass()->FindEvent(ReceiveTickName);
+    const UClass::FEventBinding ReceiveTick = Object.GetClass()->FindEvent(ReceiveTickName);
     if (!ReceiveTick.bRuns)
     {
         if (!ReceiveTick.Function)
-            FindFunctionChecked(ReceiveTickName);
+            Object.FindFunctionChecked(ReceiveTickName);
         return;
     }
     FParamFrame Frame(ReceiveTick.Function);
-    Frame.Param<float>(0) = DeltaTime;
-    ProcessEvent(ReceiveTick.Function, Frame.Data());
+    Frame.Param<float>(0) = DeltaSeconds;
+    Object.ProcessEvent(ReceiveTick.Function, Frame.Data());
+}
+
+void UActorComponent::TickComponent(float DeltaTime, ELevelTick, FActorComponentTickFunction*)
+{
+    RaiseReceiveTick(*this, DeltaTime);
 }
 
 void UActorComponent::DispatchBeginPlay()

@@ -6,6 +6,9 @@
 class AActor;
 class UWorld;
 
+// Raises "ReceiveTick" on an actor or component; a class that gives it no body pays one test.
+void RaiseReceiveTick(UObject& Object, float DeltaSeconds);
+
 class UActorComponent : public UObject
 {
     DECLARE_CLASS(UActorComponent, UObject)
