@@ -7,6 +7,7 @@
 #include "Brewhollow/InventorySys.h"
 #include "Brewhollow/NameRules.h"
 #include "Json/Json.h"
+#include "CountingAllocator.h"
 #include <benchmark/benchmark.h>
 #include <cctype>
 #include <cstdlib>
@@ -14,28 +15,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-namespace
-{
-int64_t GAllocations = 0;
-
-void* Allocate(std::size_t Size)
-{
-    ++GAllocations;
-    if (void* Block = std::malloc(Size ? Size : 1))
-        return Block;
-    throw std::bad_alloc();
-}
-
-void Release(void* Block) noexcept { std::free(Block); }
-}
-
-void* operator new(std::size_t Size) { return Allocate(Size); }
-void* operator new[](std::size_t Size) { return Allocate(Size); }
-void operator delete(void* Block) noexcept { Release(Block); }
-void operator delete[](void* Block) noexcept { Release(Block); }
-void operator delete(void* Block, std::size_t) noexcept { Release(Block); }
-void operator delete[](void* Block, std::size_t) noexcept { Release(Block); }
 
 namespace
 {
@@ -76,13 +55,17 @@ template <typename LookupType>
 void RunLookups(benchmark::State& State, const std::vector<FString>& Names, LookupType Lookup)
 {
     uint32 Next = 0;
-    const int64_t AllocationsBefore = GAllocations;
-    for (auto _ : State)
+    int64_t Allocations = 0;
     {
-        FRecipeData* Recipe = Lookup(Names[Next++ & (QueryCount - 1)]);
-        benchmark::DoNotOptimize(Recipe);
+        FAllocationCount Count;
+        for (auto _ : State)
+        {
+            FRecipeData* Recipe = Lookup(Names[Next++ & (QueryCount - 1)]);
+            benchmark::DoNotOptimize(Recipe);
+        }
+        Allocations = Count.Allocations();
     }
-    State.counters["allocs_per_lookup"] = double(GAllocations - AllocationsBefore) / double(State.iterations());
+    State.counters["allocs_per_lookup"] = double(Allocations) / double(State.iterations());
     for (const FString& Name : Names)
         if (Lookup(Name) == nullptr)
             State.SkipWithError("a query found nothing");

@@ -12,6 +12,7 @@
 #include "Launch/Console.h"
 #include "Launch/EngineLoop.h"
 #include "Launch/LevelLoader.h"
+#include "CountingAllocator.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
@@ -22,47 +23,6 @@
 #include <new>
 #include <string>
 #include <unistd.h>
-
-// ---- counting allocations ------------------------------------------------------------------
-
-namespace
-{
-bool GCounting = false;
-int64_t GAllocations = 0;
-
-void* Allocate(std::size_t Size)
-{
-    if (GCounting)
-        ++GAllocations;
-    if (void* Block = std::malloc(Size ? Size : 1))
-        return Block;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t Size, std::align_val_t Align)
-{
-    if (GCounting)
-        ++GAllocations;
-    const std::size_t Alignment = std::max(std::size_t(Align), sizeof(void*));
-    const std::size_t Rounded = (std::max<std::size_t>(Size, 1) + Alignment - 1) / Alignment * Alignment;
-    if (void* Block = std::aligned_alloc(Alignment, Rounded))
-        return Block;
-    throw std::bad_alloc();
-}
-}
-
-void* operator new(std::size_t Size) { return Allocate(Size); }
-void* operator new[](std::size_t Size) { return Allocate(Size); }
-void* operator new(std::size_t Size, std::align_val_t Align) { return AllocateAligned(Size, Align); }
-void* operator new[](std::size_t Size, std::align_val_t Align) { return AllocateAligned(Size, Align); }
-void operator delete(void* Block) noexcept { std::free(Block); }
-void operator delete[](void* Block) noexcept { std::free(Block); }
-void operator delete(void* Block, std::size_t) noexcept { std::free(Block); }
-void operator delete[](void* Block, std::size_t) noexcept { std::free(Block); }
-void operator delete(void* Block, std::align_val_t) noexcept { std::free(Block); }
-void operator delete[](void* Block, std::align_val_t) noexcept { std::free(Block); }
-void operator delete(void* Block, std::size_t, std::align_val_t) noexcept { std::free(Block); }
-void operator delete[](void* Block, std::size_t, std::align_val_t) noexcept { std::free(Block); }
 
 namespace
 {
@@ -145,23 +105,26 @@ void RunWorldTick(benchmark::State& State, bool bThinks)
     for (int32 Frame = 0; Frame < 3; ++Frame)
         World->Tick(LEVELTICK_All, Delta);
     // A frame in the middle of the delay: no node starts or ends in it.
-    GAllocations = 0;
-    GCounting = true;
-    World->Tick(LEVELTICK_All, Delta);
-    GCounting = false;
-    const int64_t QuietFrameAllocations = GAllocations;
+    int64_t QuietFrameAllocations = 0;
+    {
+        FAllocationCount Count;
+        World->Tick(LEVELTICK_All, Delta);
+        QuietFrameAllocations = Count.Allocations();
+    }
 
     int64_t Frames = 0;
-    GAllocations = 0;
-    GCounting = true;
-    for (auto _ : State)
+    int64_t FrameAllocations = 0;
     {
-        World->Tick(LEVELTICK_All, Delta);
-        ++Frames;
+        FAllocationCount Count;
+        for (auto _ : State)
+        {
+            World->Tick(LEVELTICK_All, Delta);
+            ++Frames;
+        }
+        FrameAllocations = Count.Allocations();
     }
-    GCounting = false;
     State.counters["QuietFrameAllocs"] = double(QuietFrameAllocations);
-    State.counters["AllocsPerFrame"] = Frames ? double(GAllocations) / double(Frames) : 0.0;
+    State.counters["AllocsPerFrame"] = Frames ? double(FrameAllocations) / double(Frames) : 0.0;
     State.counters["PerVillager"] =
         benchmark::Counter(double(TickVillagers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     delete World;

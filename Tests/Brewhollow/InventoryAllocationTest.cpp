@@ -1,75 +1,11 @@
 // Lookups run every time the cauldron takes an ingredient or the book turns a page, so they must
-// not allocate. This file replaces the global allocation functions for the whole test program;
-// they only count while a test has switched counting on, and otherwise just allocate.
+// not allocate. This file replaces the global allocation functions for the whole test program.
 #include "Brewhollow/InventorySys.h"
+#include "CountingAllocator.h"
 #include "GameFixture.h"
-#include <algorithm>
-#include <cstdlib>
-#include <new>
 
 namespace
 {
-bool GCounting = false;
-int64 GAllocations = 0;
-int64 GReleases = 0;
-
-void* Allocate(std::size_t Size)
-{
-    if (GCounting)
-        ++GAllocations;
-    if (void* Block = std::malloc(Size ? Size : 1))
-        return Block;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t Size, std::align_val_t Align)
-{
-    if (GCounting)
-        ++GAllocations;
-    const std::size_t Alignment = std::max(std::size_t(Align), sizeof(void*));
-    const std::size_t Rounded = (std::max<std::size_t>(Size, 1) + Alignment - 1) / Alignment * Alignment;
-    if (void* Block = std::aligned_alloc(Alignment, Rounded))
-        return Block;
-    throw std::bad_alloc();
-}
-
-void Release(void* Block) noexcept
-{
-    if (GCounting && Block)
-        ++GReleases;
-    std::free(Block);
-}
-}
-
-void* operator new(std::size_t Size) { return Allocate(Size); }
-void* operator new[](std::size_t Size) { return Allocate(Size); }
-void* operator new(std::size_t Size, std::align_val_t Align) { return AllocateAligned(Size, Align); }
-void* operator new[](std::size_t Size, std::align_val_t Align) { return AllocateAligned(Size, Align); }
-void operator delete(void* Block) noexcept { Release(Block); }
-void operator delete[](void* Block) noexcept { Release(Block); }
-void operator delete(void* Block, std::size_t) noexcept { Release(Block); }
-void operator delete[](void* Block, std::size_t) noexcept { Release(Block); }
-void operator delete(void* Block, std::align_val_t) noexcept { Release(Block); }
-void operator delete[](void* Block, std::align_val_t) noexcept { Release(Block); }
-void operator delete(void* Block, std::size_t, std::align_val_t) noexcept { Release(Block); }
-void operator delete[](void* Block, std::size_t, std::align_val_t) noexcept { Release(Block); }
-
-namespace
-{
-// Counts the allocations and releases made while it lives.
-class FAllocationCount
-{
-public:
-    FAllocationCount()
-    {
-        GAllocations = GReleases = 0;
-        GCounting = true;
-    }
-    ~FAllocationCount() { GCounting = false; }
-    int64 Allocations() const { return GAllocations; }
-    int64 Releases() const { return GReleases; }
-};
-
 FString GSink;
 
 TEST(InventoryAllocationTest, TheCountSeesAnAllocation)
