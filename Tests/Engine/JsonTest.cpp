@@ -475,6 +475,32 @@ std::string Dump(const FJsonObject& Object)
     return Out + "}";
 }
 
+enum class ECompareMessage { OnlyWhetherFailed, Exactly };
+
+// File bytes read in place and the same bytes decoded to text first give the same tree, or
+// both fail.
+void ExpectSameReadBothWays(const std::string& Bytes, ECompareMessage CompareMessage)
+{
+    const TSharedRef<TJsonReader<>> Decoded = TJsonReaderFactory<>::Create(FFileHelper::DecodeText(Bytes));
+    const TSharedRef<TJsonReader<>> InPlace = TJsonReaderFactory<>::CreateFromFileBytes(Bytes);
+    TSharedPtr<FJsonObject> DecodedRoot, InPlaceRoot;
+    const bool bDecoded = FJsonSerializer::Deserialize(Decoded, DecodedRoot);
+    ASSERT_EQ(FJsonSerializer::Deserialize(InPlace, InPlaceRoot), bDecoded);
+    ASSERT_EQ(InPlaceRoot.IsValid(), bDecoded);
+    if (CompareMessage == ECompareMessage::Exactly)
+    {
+        EXPECT_EQ(InPlace->GetErrorMessage().ToUTF8(), Decoded->GetErrorMessage().ToUTF8());
+    }
+    else
+    {
+        EXPECT_EQ(InPlace->GetErrorMessage().IsEmpty(), bDecoded);
+    }
+    if (bDecoded)
+    {
+        EXPECT_EQ(Dump(*InPlaceRoot), Dump(*DecodedRoot));
+    }
+}
+
 std::string Dump(const FJsonValue& Value)
 {
     switch (Value.Type)
@@ -528,17 +554,7 @@ TEST(JsonDeserialize, FileBytesReadInPlaceGiveTheTreeOfTheirDecodedText)
     for (const std::string& Bytes : Cases)
     {
         SCOPED_TRACE(testing::PrintToString(Bytes));
-        const TSharedRef<TJsonReader<>> Decoded = TJsonReaderFactory<>::Create(FFileHelper::DecodeText(Bytes));
-        const TSharedRef<TJsonReader<>> InPlace = TJsonReaderFactory<>::CreateFromFileBytes(Bytes);
-        TSharedPtr<FJsonObject> DecodedRoot, InPlaceRoot;
-        const bool bDecoded = FJsonSerializer::Deserialize(Decoded, DecodedRoot);
-        ASSERT_EQ(FJsonSerializer::Deserialize(InPlace, InPlaceRoot), bDecoded);
-        ASSERT_EQ(InPlaceRoot.IsValid(), bDecoded);
-        EXPECT_EQ(InPlace->GetErrorMessage().IsEmpty(), bDecoded);
-        if (bDecoded)
-        {
-            EXPECT_EQ(Dump(*InPlaceRoot), Dump(*DecodedRoot));
-        }
+        ExpectSameReadBothWays(Bytes, ECompareMessage::OnlyWhetherFailed);
     }
 }
 
@@ -563,16 +579,7 @@ TEST(JsonDeserialize, LongStringsAndWhitespaceReadFromBytesAsFromDecodedText)
     for (const std::string& Bytes : Cases)
     {
         SCOPED_TRACE(testing::PrintToString(Bytes));
-        const TSharedRef<TJsonReader<>> Decoded = TJsonReaderFactory<>::Create(FFileHelper::DecodeText(Bytes));
-        const TSharedRef<TJsonReader<>> InPlace = TJsonReaderFactory<>::CreateFromFileBytes(Bytes);
-        TSharedPtr<FJsonObject> DecodedRoot, InPlaceRoot;
-        const bool bDecoded = FJsonSerializer::Deserialize(Decoded, DecodedRoot);
-        ASSERT_EQ(FJsonSerializer::Deserialize(InPlace, InPlaceRoot), bDecoded);
-        EXPECT_EQ(InPlace->GetErrorMessage().ToUTF8(), Decoded->GetErrorMessage().ToUTF8());
-        if (bDecoded)
-        {
-            EXPECT_EQ(Dump(*InPlaceRoot), Dump(*DecodedRoot));
-        }
+        ExpectSameReadBothWays(Bytes, ECompareMessage::Exactly);
     }
 }
 
